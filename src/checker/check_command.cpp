@@ -1,0 +1,56 @@
+#include "check_command.h"
+
+#include "core/preparation.h"
+#include "report/pages.h"
+#include "report/reporter.h"
+
+namespace kyps {
+namespace {
+
+void showBusy(Session& s)
+{
+  SetProgress(s, 0);
+  s.ui->messagesPageWanted();
+  DisplayChecking(s);
+  s.ui->statusTextChanged(CP("Επεξεργασία..."));
+  s.ui->statusIconChanged(86);
+}
+
+void showIdle(Session& s)
+{
+  SetProgress(s, 0, false);
+  s.ui->statusTextChanged({});
+  s.ui->statusIconChanged(0);
+  s.ui->editorFocusWanted();
+}
+
+void resetRunState(Session& s)
+{
+  s.run.WatchEvaluation = false;
+  s.run.ExecActive = false;
+  s.error.marksCleared = true;
+  s.ui->errorMarksCleared();
+}
+
+// The stages, in order; each one after the first error is skipped.
+void runStages(Session& s)
+{
+  IndentCode(s);
+  resetRunState(s);
+  ClearError(s);
+  TransferToCode2(s);
+  if (NoError(s)) DisplayCorrect(s);
+}
+
+}  // namespace
+
+bool Elegxos_Action(Session& s)
+{
+  s.run.CheckPassed = false;
+  showBusy(s);
+  const bool passed = RunCommand(s, [&] { runStages(s); });
+  showIdle(s);
+  return passed;
+}
+
+}  // namespace kyps

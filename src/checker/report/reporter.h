@@ -1,0 +1,35 @@
+#pragma once
+// The single error reporter. The first error of a command is shown; whoever
+// reports it abandons the command by throwing ErrorAbort, which only the
+// command's entry point catches (RunCommand below).
+#include "core/session.h"
+
+namespace kyps {
+
+// Thrown to abandon the current command silently once its error is shown.
+struct ErrorAbort {};
+
+// Reports an error on editor line `line` (1-based; below 1: no line), with the
+// offending text at column `col` (1-based) for `len` characters (0: unknown).
+// msg, detail and hint are HTML fragments; detail and hint may be empty.
+// While watch expressions are evaluated the texts are only recorded and the
+// call returns; otherwise it throws ErrorAbort.
+void CreateError(Session& s, int line, int col, int len, const Text& msg, const Text& detail = {},
+                 const Text& hint = {});
+
+void ClearError(Session& s);
+inline bool NoError(const Session& s) { return s.error.errorFree; }
+
+// Runs a command and swallows the silent abort of its first error; returns
+// true when the command ended without one.
+template <class Command>
+bool RunCommand(Session& s, Command&& command)
+{
+  try {
+    command();
+  } catch (const ErrorAbort&) {
+  }
+  return NoError(s);
+}
+
+}  // namespace kyps

@@ -1,0 +1,10 @@
+#pragma once
+#include <span>
+#include <string>
+
+namespace kyps::cli {
+
+// kypselida check FILE [--html]
+int CheckVerb(std::span<const std::string> args);
+
+}  // namespace kyps::cli

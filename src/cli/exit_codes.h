@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kyps::cli {
+
+enum ExitCode : int {
+  kOk = 0,
+  kProgramError = 1,  // the program has an error (check or run time)
+  kUnusable = 2,      // a file cannot be used, or the command line is wrong
+};
+
+}  // namespace kyps::cli

@@ -1,0 +1,47 @@
+// kypselida: the command-line front end for teachers and scripts.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "check_verb.h"
+#include "exit_codes.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Χρήση: kypselida ΕΝΤΟΛΗ [ΕΠΙΛΟΓΕΣ]\n"
+    "\n"
+    "Εντολές:\n"
+    "  check ΑΡΧΕΙΟ [--html]   ελέγχει το πρόγραμμα και τυπώνει το πρώτο σφάλμα\n"
+    "                          (--html: τη σελίδα του μηνύματος όπως είναι)\n"
+    "\n"
+    "Επιλογές:\n"
+    "  --help                  αυτή η βοήθεια\n"
+    "  --version               η έκδοση\n"
+    "\n"
+    "Κωδικοί εξόδου: 0 χωρίς σφάλματα, 1 σφάλμα στο πρόγραμμα,\n"
+    "2 το αρχείο δεν μπορεί να χρησιμοποιηθεί ή λάθος στη γραμμή εντολών.\n";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return kyps::cli::kUnusable;
+  }
+  const std::string verb = args.front();
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (verb == "--help" || verb == "-h" || verb == "help") {
+    std::cout << kUsage;
+    return kyps::cli::kOk;
+  }
+  if (verb == "--version") {
+    std::cout << "kypselida " << KYPS_VERSION << '\n';
+    return kyps::cli::kOk;
+  }
+  if (verb == "check") return kyps::cli::CheckVerb(rest);
+  std::cerr << "kypselida: άγνωστη εντολή «" << verb << "»\n\n" << kUsage;
+  return kyps::cli::kUnusable;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// All state of one open program: the editor text as the engine sees it, the
+// prepared copy, the checker's and interpreter's tables and the run flags. The
+// subsystems are operations over a Session; the front end owns one.
+#include <functional>
+#include <vector>
+
+#include "front_end.h"
+#include "text/codec.h"
+
+namespace kyps {
+
+using Lines = std::vector<Text>;
+
+// The single error reporter's state.
+struct ErrorState {
+  bool errorFree = true;
+  Text message, detail, hint;  // of the last reported error
+  bool marksCleared = true;    // false while the editor shows error marks
+};
+
+// Settings of the expression evaluation under way (read by the reporter).
+struct ParseSettings {
+  int offset = 0;  // characters before the expression in its line; -1: not in the editor
+  bool arrayIndex = false;
+  bool constantsOnly = false;
+  int currentLine = 0;  // 1-based source line under check or execution
+  int traceFilter = -1; // diagnostic trace: -1 off, 0 every line, n line n only
+};
+
+struct RunFlags {
+  bool ExecActive = false;
+  bool StepMode = false;
+  bool Paused = false;
+  bool IgnoreBreakpoints = false;
+  bool FastSubprograms = false;
+  bool WatchEvaluation = false;
+  bool CheckPassed = false;
+  int CurrentRow = 0;
+  int CurrentLine = 0;
+};
+
+struct Session {
+  FrontEnd* ui = &silentFrontEnd();
+
+  Lines code;   // the program editor's lines, without line ends
+  Lines code2;  // the prepared copy, one line per editor line
+
+  ErrorState error;
+  ParseSettings parse;
+  RunFlags run;
+  Text helpTopic;  // page of the offered help topic, empty when none
+  int progress = 0;  // the check's progress indicator, 0..100
+
+  // Installed by the interpreter: stops a run (the reporter calls it on an error).
+  std::function<void()> stopRun;
+
+  static FrontEnd& silentFrontEnd()
+  {
+    static FrontEnd none;
+    return none;
+  }
+};
+
+// The editor text split into lines at CR LF, LF or CR: "a\r\nb\r\n" -> a, b and an
+// empty last line, as an editor shows it.
+Lines SplitLines(std::string_view text);
+// The lines joined with CR LF, as program files store them.
+Text JoinLines(const Lines& lines);
+
+// Writes one editor line and tells the front end, as the editor's own line
+// replacement would.
+void ReplaceEditorLine(Session& s, int index, Text text);
+
+// Moves the progress indicator and repaints it at once (the check runs without
+// returning to the event loop); visible is false when it goes back to rest.
+void SetProgress(Session& s, int percent, bool visible = true);
+
+}  // namespace kyps

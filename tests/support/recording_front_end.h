@@ -1,0 +1,40 @@
+#pragma once
+// A front end that remembers what the engine told it.
+#include <string>
+#include <vector>
+
+#include "core/front_end.h"
+
+namespace kyps::test {
+
+class RecordingFrontEnd : public FrontEnd {
+ public:
+  void messagePageWritten(const Text& html) override { pages.push_back(html); }
+  void helpTopicOffered(const Text& caption, const Text& page) override
+  {
+    helpCaption = caption;
+    helpPage = page;
+  }
+  void errorMarked(const ErrorMark& mark) override { marks.push_back(mark); }
+  void errorMarksCleared() override { marks.clear(); }
+  void editorLineReplaced(int index, const Text& text) override
+  {
+    replacedLines.emplace_back(index, text);
+  }
+  void progressChanged(int percent, bool) override { progress.push_back(percent); }
+  void timerWanted(bool on, int interval) override { timer = on ? interval : -1; }
+
+  const Text& lastPage() const { return pages.empty() ? empty : pages.back(); }
+
+  std::vector<Text> pages;
+  Text helpCaption, helpPage;
+  std::vector<ErrorMark> marks;
+  std::vector<std::pair<int, Text>> replacedLines;
+  std::vector<int> progress;
+  int timer = -1;
+
+ private:
+  Text empty;
+};
+
+}  // namespace kyps::test
