@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "front_end.h"
+#include "tables/symbol_table.h"
 #include "text/codec.h"
 
 namespace kyps {
@@ -45,6 +46,9 @@ struct Session {
 
   Lines code;   // the program editor's lines, without line ends
   Lines code2;  // the prepared copy, one line per editor line
+
+  SymbolTable SymTable1;
+  Text currentModule;  // the module being checked or executed
 
   ErrorState error;
   ParseSettings parse;
