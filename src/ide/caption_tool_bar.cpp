@@ -23,8 +23,12 @@ void CaptionToolBar::paintEvent(QPaintEvent* e)
 {
   QToolBar::paintEvent(e);
   if (!m_captionShown) return;
+  // A bar stretched to the end of the dock keeps its caption under its buttons.
+  int right = 0;
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisible()) right = qMax(right, child->geometry().right());
   QPainter painter(this);
-  const QRect band(0, height() - captionHeight() - 1, width(), captionHeight());
+  const QRect band(0, height() - captionHeight() - 1, qMax(right + 4, 60), captionHeight());
   QColor shade = palette().color(QPalette::Dark);
   shade.setAlpha(40);
   painter.fillRect(band.adjusted(2, 0, -2, 0), shade);

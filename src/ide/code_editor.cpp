@@ -46,7 +46,7 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent)
   setWrapMode(WrapNone);
   setEdgeMode(EdgeNone);
   setCaretLineVisible(true);
-  setCaretLineBackgroundColor(QColor(0xDD, 0xE8, 0xF6, 140));
+  setCaretLineBackgroundColor(QColor(0xDD, 0xE8, 0xF6));
   setSelectionBackgroundColor(QColor(0x00, 0x00, 0x80));
   setSelectionForegroundColor(QColor(0xFF, 0xFF, 0x00));
   SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, SCVS_RECTANGULARSELECTION | SCVS_USERACCESSIBLE);
@@ -103,12 +103,7 @@ void CodeEditor::setLineNumbersShown(bool shown)
   setMarginWidth(kNumberMargin, shown ? QStringLiteral("00000") : QString());
 }
 
-void CodeEditor::setCurrentLineColor(const QColor& color)
-{
-  QColor translucent = color;
-  translucent.setAlpha(150);
-  setCaretLineBackgroundColor(translucent);
-}
+void CodeEditor::setCurrentLineColor(const QColor& color) { setCaretLineBackgroundColor(color); }
 
 void CodeEditor::setGutterColors(const QColor& background, const QColor& text)
 {
@@ -150,10 +145,12 @@ void CodeEditor::replaceLine(int line, const QString& text)
   SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
 }
 
+// The caret stands on the error line; its highlight would hide the tint.
 void CodeEditor::markErrorLine(int line)
 {
   markerAdd(line, m_errorMarker);
   markerAdd(line, m_errorLineMarker);
+  setCaretLineVisible(false);
 }
 
 void CodeEditor::underline(int line, int column, int length)
@@ -175,6 +172,7 @@ void CodeEditor::clearErrorLineMarks()
 {
   markerDeleteAll(m_errorMarker);
   markerDeleteAll(m_errorLineMarker);
+  setCaretLineVisible(true);
 }
 
 void CodeEditor::clearUnderlines()

@@ -1,5 +1,7 @@
 #include "help_window.h"
 
+#include "page_markup.h"
+
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -15,6 +17,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
   m_browser->setObjectName(QStringLiteral("WebBrowser1"));
   m_browser->setAccessibleName(QStringLiteral("Σελίδα βοήθειας"));
   m_browser->setOpenLinks(false);
+  m_browser->setFont(PageFont());
   QPalette paper = m_browser->palette();
   paper.setColor(QPalette::Base, Qt::white);
   paper.setColor(QPalette::Text, Qt::black);
@@ -30,7 +33,7 @@ void HelpWindow::showPage(const QString& html)
     m_placed = true;
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
   }
-  m_browser->setHtml(html);
+  m_browser->setHtml(NestedPage(html));
   show();
   raise();
   activateWindow();

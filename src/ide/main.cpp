@@ -10,9 +10,9 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Κυψελίδα"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/run.svg")));
   const QStringList args = QApplication::arguments();
   kyps::ide::MainWindow window;
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/run.svg")));
   window.showMaximized();
   const QString file = args.size() > 1 ? args.at(1) : QString();
   QTimer::singleShot(0, &window, [&window, file] { window.start(file); });

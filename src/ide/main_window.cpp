@@ -36,6 +36,10 @@
 #include "web_addresses.h"
 #include "window_front_end.h"
 
+// The icons are compiled into this static library; a program that links it
+// registers them before the first window needs them.
+static void initIcons() { Q_INIT_RESOURCE(ide); }
+
 namespace kyps::ide {
 
 MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
@@ -43,6 +47,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
       m_frontEnd(std::make_unique<WindowFrontEnd>(*this)),
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this))
 {
+  initIcons();
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(WindowTitleFor({}));
   m_session.ui = m_frontEnd.get();

@@ -103,11 +103,15 @@ QWidget* MainWindow::setupRightPanel()
   m_variables = grid(m_smallSplitter, "symtable2", "Μεταβλητές",
                      {QString(), QStringLiteral("Σύμβολο"), QStringLiteral("Τιμή"), QStringLiteral("Τύπος")});
   m_variables->setColumnWidth(0, 12);
+  m_variables->setColumnWidth(1, 70);
+  m_variables->setColumnWidth(2, 60);
   auto* watchPanel = new QWidget(m_smallSplitter);
   watchPanel->setObjectName(QStringLiteral("ExprPanel"));
   watchPanel->setAccessibleName(QStringLiteral("Παρακολούθηση εκφράσεων"));
   m_watches = grid(watchPanel, "ExprTable", "Εκφράσεις προς παρακολούθηση",
                    {QStringLiteral("Έκφραση"), QStringLiteral("Τιμή"), QStringLiteral("Τύπος")});
+  m_watches->setColumnWidth(0, 90);
+  m_watches->setColumnWidth(1, 60);
   auto* autoEvaluate = new QCheckBox(QStringLiteral("Αυτόματα"), watchPanel);
   autoEvaluate->setObjectName(QStringLiteral("AutoApotimisi"));
   autoEvaluate->setToolTip(QStringLiteral("Αυτόματη ενημέρωση κατά την εκτέλεση"));

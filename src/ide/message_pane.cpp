@@ -1,5 +1,7 @@
 #include "message_pane.h"
 
+#include "page_markup.h"
+
 #include <QHBoxLayout>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -40,6 +42,7 @@ MessagePane::MessagePane(QWidget* parent) : QWidget(parent)
   m_browser->setObjectName(QStringLiteral("Msgs"));
   m_browser->setAccessibleName(QStringLiteral("Μηνύματα"));
   m_browser->setOpenLinks(false);
+  m_browser->setFont(PageFont());
   m_browser->setFrameShape(QFrame::NoFrame);
   usePaper(m_browser);
 
@@ -75,7 +78,7 @@ MessagePane::MessagePane(QWidget* parent) : QWidget(parent)
   usePaper(this);
 }
 
-void MessagePane::showPage(const QString& html) { m_browser->setHtml(html); }
+void MessagePane::showPage(const QString& html) { m_browser->setHtml(NestedPage(html)); }
 
 QString MessagePane::pageText() const { return m_browser->toPlainText(); }
 

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QVariant>
 
 namespace kyps::ide {
 namespace {
@@ -71,7 +72,8 @@ int StatusPanels::progress() const { return m_progressPanel->value(); }
 void StatusPanels::setProgress(int percent, bool atWork)
 {
   m_progressPanel->setValue(percent);
-  if (m_progressPanel->property("atWork").toBool() != atWork) {
+  const QVariant shown = m_progressPanel->property("atWork");
+  if (!shown.isValid() || shown.toBool() != atWork) {
     m_progressPanel->setProperty("atWork", atWork);
     m_progressPanel->style()->unpolish(m_progressPanel);
     m_progressPanel->style()->polish(m_progressPanel);
