@@ -50,11 +50,13 @@ SavedFile WriteTextFile(const QString& path, const QStringList& lines)
 {
   EncodedFile encoded = EncodeTextFile(lines);
   if (!encoded.problems.empty()) return {false, {}, std::move(encoded.problems)};
+  // Unbuffered, so that a short write shows in write()'s result instead of
+  // being lost in a flush that commit() does not check.
   QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                        file.write(encoded.bytes.data(), static_cast<qint64>(encoded.bytes.size())) ==
                            static_cast<qint64>(encoded.bytes.size()) &&
-                       file.commit();
+                       file.error() == QFileDevice::NoError && file.commit();
   if (written) return {true, {}, {}};
   return {false,
           QStringLiteral("Δεν ήταν δυνατή η αποθήκευση στο αρχείο\n%1\n\n(%2)\n\n"

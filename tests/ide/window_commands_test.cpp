@@ -150,6 +150,18 @@ class WindowCommandsTest : public QObject {
     QVERIFY(!f.code().hasSelectedText());
   }
 
+  // Pasted and typed text: tabs become blanks, the arrow becomes "<--", and a
+  // character the code page cannot hold stays visible.
+  void pastedAndTypedTextFollowsTheCodePage()
+  {
+    WindowFixture f;
+    focus(&f.code());
+    QGuiApplication::clipboard()->setText("\tα ← 1 ☺");
+    f.c().paste->trigger();
+    QTest::sendKeyEvent(QTest::Press, &f.code(), Qt::Key_unknown, QStringLiteral("←"), Qt::NoModifier);
+    QCOMPARE(f.code().text(), QStringLiteral("  α <-- 1 ☺<--"));
+  }
+
   void fontSize()
   {
     WindowFixture f;
