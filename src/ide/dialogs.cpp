@@ -31,6 +31,17 @@ QMessageBox::StandardButton ask(QWidget* parent, const QString& title, const QSt
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// Qt carries no Greek translation of its own file dialog; the desktop's
+// native dialogs ignore these.
+void greekLabels(QFileDialog& dialog, const QString& accept)
+{
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Αναζήτηση σε:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Όνομα αρχείου:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Αρχεία τύπου:"));
+  dialog.setLabelText(QFileDialog::Accept, accept);
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Άκυρο"));
+}
+
 }  // namespace
 
 Answer QtDialogs::askYesNoCancel(const QString& title, const QString& text)
@@ -67,6 +78,7 @@ QString QtDialogs::openFileName(const FileDialogKind& kind, const QString& sugge
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(kind.defaultSuffix);
+  greekLabels(dialog, QStringLiteral("Άνοιγμα"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString chosen = dialog.selectedFiles().first();
   m_lastFolder = QFileInfo(chosen).absolutePath();
@@ -81,6 +93,7 @@ QString QtDialogs::saveFileName(const FileDialogKind& kind, const QString& sugge
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  greekLabels(dialog, QStringLiteral("Αποθήκευση"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString chosen = dialog.selectedFiles().first();
   m_lastFolder = QFileInfo(chosen).absolutePath();

@@ -3,6 +3,7 @@
 // code page cannot hold, and the program named on the command line.
 #include <sys/resource.h>
 
+#include <QMimeData>
 #include <csignal>
 
 #include "window_fixture.h"
@@ -167,7 +168,14 @@ class FileCommandsTest : public QObject {
     f.dialogs->answers = {Answer(answer)};
     if (command == "new") f.c().newProgram->trigger();
     if (command == "example") f.c().examples[1]->trigger();
-    if (command == "drop") f.files().dropFiles({f.path("b.psc")});
+    if (command == "drop") {
+      QMimeData files;
+      files.setUrls({QUrl::fromLocalFile(f.path("b.psc"))});
+      QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(f.code().viewport(), &enter);
+      QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(f.code().viewport(), &drop);
+    }
     if (command == "open") f.c().open->trigger();
     QCOMPARE(f.dialogs->asked("question"), QStringList{title + "|" + kUnsaved});
     QCOMPARE(f.code().text() != kProgram, replaced);

@@ -14,6 +14,7 @@
 #include <QWidgetAction>
 
 #include "ide/caption_tool_bar.h"
+#include "ide/find_dialogs.h"
 #include "window_fixture.h"
 
 using namespace kyps::ide;
@@ -160,6 +161,19 @@ class WindowCommandsTest : public QObject {
     f.c().paste->trigger();
     QTest::sendKeyEvent(QTest::Press, &f.code(), Qt::Key_unknown, QStringLiteral("←"), Qt::NoModifier);
     QCOMPARE(f.code().text(), QStringLiteral("  α <-- 1 ☺<--"));
+  }
+
+  void findAndReplace()
+  {
+    WindowFixture f;
+    f.code().setEditorText("ΓΡΑΨΕ α\nγραψε α\nα <-- αα");
+    f.code().setCursorPosition(0, 0);
+    QVERIFY(FindNext(f.code(), {"ΓΡΑΨΕ", false, true, true}));
+    QVERIFY(!FindNext(f.code(), {"ΓΡΑΨΕ", false, true, true}));
+    QCOMPARE(ReplaceAll(f.code(), {"α", true, false, true}, "β"), 3);
+    QCOMPARE(f.code().text(), QStringLiteral("ΓΡΑΨΕ β\nγραψε β\nβ <-- αα"));
+    f.code().undo();
+    QCOMPARE(f.code().text(), QStringLiteral("ΓΡΑΨΕ α\nγραψε α\nα <-- αα"));
   }
 
   void fontSize()
