@@ -28,16 +28,19 @@ void reportUnrepresentable(Session& s, const Unrepresentable& u)
 
 }  // namespace
 
-bool CheckEditorText(Session& s, const QString& editorText)
+bool TakeEditorText(Session& s, const QString& editorText)
 {
   EngineLines converted = ToEngineLines(editorText);
   s.code = std::move(converted.lines);
-  if (!converted.problems.empty()) {
-    s.run.CheckPassed = false;
-    reportUnrepresentable(s, converted.problems.front());
-    return false;
-  }
-  return Elegxos_Action(s);
+  if (converted.problems.empty()) return true;
+  s.run.CheckPassed = false;
+  reportUnrepresentable(s, converted.problems.front());
+  return false;
+}
+
+bool CheckEditorText(Session& s, const QString& editorText)
+{
+  return TakeEditorText(s, editorText) && Elegxos_Action(s);
 }
 
 }  // namespace kyps::ide

@@ -7,9 +7,13 @@
 
 namespace kyps::ide {
 
-// Returns true when the program passed. A character that Windows-1253 cannot
-// hold is the check's error, on its line and column, before any other stage:
-// the engine never sees a text with characters left out.
+// The editor's text becomes the session's lines, as every command that checks
+// or runs the program needs. A character that Windows-1253 cannot hold is
+// reported as the command's error, on its line and column, and false returned:
+// the engine never works on a text with characters left out.
+bool TakeEditorText(Session& s, const QString& editorText);
+
+// The check command; true when the program passed.
 bool CheckEditorText(Session& s, const QString& editorText);
 
 }  // namespace kyps::ide

@@ -181,6 +181,7 @@ void MainWindow::connectCommands()
 
 void MainWindow::showPopup(QMenu* menu, const QPoint& globalPos) { menu->popup(globalPos); }
 
+// The tool-bar menu of the docks; QMainWindow deletes it once it is closed.
 QMenu* MainWindow::createPopupMenu() { return BuildToolBarPopup(this, m_commands); }
 
 // The first key press or click in the program editor after an error clears

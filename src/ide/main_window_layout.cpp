@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -186,6 +187,13 @@ QWidget* MainWindow::setupDataPage()
   bar->setOrientation(Qt::Vertical);
   bar->setIconSize(QSize(20, 20));
   bar->addActions({m_commands.openData, m_commands.saveData});
+  bar->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(bar, &QWidget::customContextMenuRequested, this,
+          [this, bar](const QPoint& p) {
+            QMenu* menu = createPopupMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(bar->mapToGlobal(p));
+          });
   for (QAction* action : bar->actions())
     if (QWidget* button = bar->widgetForAction(action)) button->setFocusPolicy(Qt::TabFocus);
   if (QWidget* b = bar->widgetForAction(m_commands.openData)) b->setObjectName(QStringLiteral("OpenData_tb"));

@@ -9,6 +9,7 @@
 
 #include "checker/report/markup.h"
 #include "checker/report/reporter.h"
+#include "ide/caption_tool_bar.h"
 #include "ide/code_editor.h"
 #include "ide/help_window.h"
 #include "ide/message_pane.h"
@@ -52,6 +53,11 @@ int main(int argc, char** argv)
                                            CP("ΧΑΡΑΚΤΗΡΕΣ")));
     });
   }
+  QApplication::processEvents();
+  // KYPS_VIEW=full: the full-screen console; side: the run bar on the left dock.
+  const QString view = qEnvironmentVariable("KYPS_VIEW");
+  if (view == QLatin1String("full")) window.setFullScreenConsole(true);
+  if (view == QLatin1String("side")) window.addToolBar(Qt::LeftToolBarArea, window.toolBars().first());
   QApplication::processEvents();
   // KYPS_GRAB=help: the help window with the offered topic instead.
   if (qEnvironmentVariable("KYPS_GRAB") == QLatin1String("help")) {
