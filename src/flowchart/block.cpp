@@ -7,11 +7,21 @@ namespace kyps::flowchart {
 void AddLinkPoints(Block& block, LinkPointSet set)
 {
   switch (set) {
-    case LinkPointSet::ThreeWay: block.links = {Side::Up, Side::Right, Side::Down}; break;
-    case LinkPointSet::TwoWay: block.links = {Side::Up, Side::Down}; break;
-    case LinkPointSet::Start: block.links = {Side::Down}; break;
-    case LinkPointSet::End: block.links = {Side::Up}; break;
-    case LinkPointSet::Node: block.links = {Side::Up, Side::Left, Side::Down}; break;
+    case LinkPointSet::ThreeWay:
+      block.links = {Side::Up, Side::Right, Side::Down};
+      break;
+    case LinkPointSet::TwoWay:
+      block.links = {Side::Up, Side::Down};
+      break;
+    case LinkPointSet::Start:
+      block.links = {Side::Down};
+      break;
+    case LinkPointSet::End:
+      block.links = {Side::Up};
+      break;
+    case LinkPointSet::Node:
+      block.links = {Side::Up, Side::Left, Side::Down};
+      break;
   }
 }
 
@@ -21,10 +31,14 @@ LinkPoint LinkPointOf(const Block& block, int n)
     return {{block.centreX(), block.centreY()}, Side::Down};
   const Side faces = block.links[static_cast<size_t>(n)];
   switch (faces) {
-    case Side::Up: return {{block.centreX(), block.top}, faces};
-    case Side::Right: return {{block.right(), block.centreY()}, faces};
-    case Side::Down: return {{block.centreX(), block.bottom()}, faces};
-    case Side::Left: return {{block.left, block.centreY()}, faces};
+    case Side::Up:
+      return {{block.centreX(), block.top}, faces};
+    case Side::Right:
+      return {{block.right(), block.centreY()}, faces};
+    case Side::Down:
+      return {{block.centreX(), block.bottom()}, faces};
+    case Side::Left:
+      return {{block.left, block.centreY()}, faces};
   }
   return {{block.centreX(), block.centreY()}, faces};
 }

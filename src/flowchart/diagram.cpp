@@ -2,7 +2,10 @@
 
 namespace kyps::flowchart {
 
-void Diagram::beginUnit(Text title) { units_.push_back({std::move(title)}); }
+void Diagram::beginUnit(Text title)
+{
+  units_.push_back({std::move(title)});
+}
 
 BlockId Diagram::addBlock(Block block)
 {

@@ -24,14 +24,21 @@ struct Rect {
 // moving along (or against) that direction.
 enum class Side { Up, Right, Down, Left };
 
-inline bool isHorizontal(Side s) { return s == Side::Left || s == Side::Right; }
+inline bool isHorizontal(Side s)
+{
+  return s == Side::Left || s == Side::Right;
+}
 inline Side opposite(Side s)
 {
   switch (s) {
-    case Side::Up: return Side::Down;
-    case Side::Right: return Side::Left;
-    case Side::Down: return Side::Up;
-    case Side::Left: return Side::Right;
+    case Side::Up:
+      return Side::Down;
+    case Side::Right:
+      return Side::Left;
+    case Side::Down:
+      return Side::Up;
+    case Side::Left:
+      return Side::Right;
   }
   return Side::Down;
 }
@@ -39,10 +46,14 @@ inline Side opposite(Side s)
 inline Point step(Side s, int length)
 {
   switch (s) {
-    case Side::Up: return {0, -length};
-    case Side::Right: return {length, 0};
-    case Side::Down: return {0, length};
-    case Side::Left: return {-length, 0};
+    case Side::Up:
+      return {0, -length};
+    case Side::Right:
+      return {length, 0};
+    case Side::Down:
+      return {0, length};
+    case Side::Left:
+      return {-length, 0};
   }
   return {};
 }
@@ -57,6 +68,9 @@ constexpr int Halved(int w)
 }
 
 // A measure "in tens": rounded down to a multiple of 10. Tens(127) = 120, Tens(-3) = -10.
-constexpr int Tens(int v) { return v >= 0 ? v / 10 * 10 : -((-v + 9) / 10 * 10); }
+constexpr int Tens(int v)
+{
+  return v >= 0 ? v / 10 * 10 : -((-v + 9) / 10 * 10);
+}
 
 }  // namespace kyps::flowchart

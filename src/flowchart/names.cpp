@@ -19,12 +19,30 @@ Text ConnectorName(int row, ConnectorPart part)
   return "Connector_" + std::to_string(row) + kSuffix[static_cast<int>(part)];
 }
 
-Text SelJumpName(int line) { return "SelJump_" + std::to_string(line); }
-Text SelJump2Name(int line) { return "SelJump2_" + std::to_string(line); }
+Text SelJumpName(int line)
+{
+  return "SelJump_" + std::to_string(line);
+}
+Text SelJump2Name(int line)
+{
+  return "SelJump2_" + std::to_string(line);
+}
 
-Label TrueRightLabel() { return {CP("Α\r\n\r\n"), LabelAlign::Middle}; }
-Label TrueDownLabel() { return {CP("Α  "), LabelAlign::Top}; }
-Label FalseRightLabel() { return {CP("Ψ\r\n\r\n"), LabelAlign::Middle}; }
-Label FalseDownLabel() { return {CP("\r\nΨ  "), LabelAlign::Top}; }
+Label TrueRightLabel()
+{
+  return {CP("Α\r\n\r\n"), LabelAlign::Middle};
+}
+Label TrueDownLabel()
+{
+  return {CP("Α  "), LabelAlign::Top};
+}
+Label FalseRightLabel()
+{
+  return {CP("Ψ\r\n\r\n"), LabelAlign::Middle};
+}
+Label FalseDownLabel()
+{
+  return {CP("\r\nΨ  "), LabelAlign::Top};
+}
 
 }  // namespace kyps::flowchart

@@ -14,7 +14,10 @@ using Path = std::vector<Point>;
 // cannot turn at once.
 constexpr int kStub = 20;
 
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point operator+(Point a, Point b)
+{
+  return {a.x + b.x, a.y + b.y};
+}
 
 Side directionOf(Point a, Point b)
 {

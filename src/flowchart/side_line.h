@@ -50,7 +50,8 @@ struct SideLine {
 };
 
 // A visible line routed on its own.
-inline SideLine Connect(Text name, LineEnd from, LineEnd to, ArrowHead arrow = ArrowHead::Solid, Label label = {})
+inline SideLine Connect(Text name, LineEnd from, LineEnd to, ArrowHead arrow = ArrowHead::Solid,
+                        Label label = {})
 {
   SideLine line;
   line.name = std::move(name);

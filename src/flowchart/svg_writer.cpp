@@ -18,14 +18,20 @@ constexpr std::string_view kCream = "#FFFBF0";
 
 constexpr int kMargin = 20;
 constexpr int kColumnGap = 60;
-constexpr int kTitleGap = 16;   // between a title and its column
+constexpr int kTitleGap = 16;  // between a title and its column
 constexpr int kArrowLength = 9;
 constexpr int kArrowHalfWidth = 4;
 constexpr int kDataSlant = 10;  // of a data block's sides, at most a quarter of its width
 
-std::string Num(int v) { return std::to_string(v); }
+std::string Num(int v)
+{
+  return std::to_string(v);
+}
 // Whole pixels, or halves where a width of odd size is halved.
-std::string Half(int twice) { return std::to_string(twice / 2) + (twice % 2 != 0 ? ".5" : ""); }
+std::string Half(int twice)
+{
+  return std::to_string(twice / 2) + (twice % 2 != 0 ? ".5" : "");
+}
 
 struct Bounds {
   bool empty = true;
@@ -73,6 +79,7 @@ std::string SvgWriter::write()
   for (int u = 0; u < static_cast<int>(units.size()); ++u) {
     const Bounds b = unitBounds(u);
     const Text& title = units[static_cast<size_t>(u)].title;
+    if (b.empty && title.empty()) continue;
     const int column = std::max(b.width(), title.empty() ? 0 : titleWidth(title));
     if (!title.empty())
       body_ += "<text x=\"" + Num(x + column / 2) + "\" y=\"" + Num(kMargin + m_.ascent()) +
@@ -93,8 +100,10 @@ std::string SvgWriter::write()
          std::string(kSkyBlue) + "\"/></linearGradient></defs>\n";
   svg += "<rect width=\"" + Num(width) + "\" height=\"" + Num(height) + "\" fill=\"" + std::string(kCream) +
          "\"/>\n";
-  svg += "<g font-family=\"" + XmlText(m_.font().family) + "\" font-size=\"" + Num(m_.font().pixelSize) +
-         "\" fill=\"" + std::string(kBlack) + "\">\n";
+  // Half a pixel down and right, so that lines of one pixel on whole
+  // coordinates cover whole pixels on the screen.
+  svg += "<g transform=\"translate(0.5 0.5)\" font-family=\"" + XmlText(m_.font().family) +
+         "\" font-size=\"" + Num(m_.font().pixelSize) + "\" fill=\"" + std::string(kBlack) + "\">\n";
   svg += body_;
   svg += "</g>\n</svg>\n";
   return svg;
@@ -145,9 +154,15 @@ void SvgWriter::writeBlock(const Block& block)
   openGroup(block.name);
   if (block.style.shadow) writeShape(block, kShadowOffset, kSilver, "none");
   switch (block.style.fill) {
-    case Fill::White: writeShape(block, 0, kWhite, kBlack); break;
-    case Fill::Black: writeShape(block, 0, kBlack, kBlack); break;
-    case Fill::Gradient: writeShape(block, 0, "url(#grLeftTop)", kBlack); break;
+    case Fill::White:
+      writeShape(block, 0, kWhite, kBlack);
+      break;
+    case Fill::Black:
+      writeShape(block, 0, kBlack, kBlack);
+      break;
+    case Fill::Gradient:
+      writeShape(block, 0, "url(#grLeftTop)", kBlack);
+      break;
   }
   for (const PlacedLine& line : PlaceBlockText(block, m_)) writeText(line);
   body_ += "</g>\n";
@@ -214,16 +229,30 @@ std::string XmlText(std::string_view cp1253)
   std::string out;
   for (const char c : toUtf8(cp1253)) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      case '\t': out += ' '; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      case '\t':
+        out += ' ';
+        break;
       default:
         // Bytes below 0x20 are never part of a longer UTF-8 sequence.
-        if (static_cast<unsigned char>(c) < 0x20) out += "\xEF\xBF\xBD";
-        else out += c;
+        if (static_cast<unsigned char>(c) < 0x20)
+          out += "\xEF\xBF\xBD";
+        else
+          out += c;
     }
   }
   return out;
@@ -234,6 +263,9 @@ std::string WriteSvg(const Diagram& diagram, const TextMetrics& metrics)
   return SvgWriter(diagram, metrics).write();
 }
 
-std::string WriteSvg(const Diagram& diagram) { return WriteSvg(diagram, AverageWidthMetrics()); }
+std::string WriteSvg(const Diagram& diagram)
+{
+  return WriteSvg(diagram, AverageWidthMetrics());
+}
 
 }  // namespace kyps::flowchart

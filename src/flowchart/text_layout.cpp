@@ -38,15 +38,19 @@ void KeepClear(PlacedLine& line, Point a, Point b, const TextMetrics& metrics)
   if (a.x == b.x) {
     const auto [lo, hi] = std::minmax(a.y, b.y);
     if (std::max(lo, top) >= std::min(hi, bottom)) return;
-    if (line.centreX <= a.x && right > a.x - kLabelGap) line.centreX -= right - (a.x - kLabelGap);
-    else if (line.centreX > a.x && left < a.x + kLabelGap) line.centreX += a.x + kLabelGap - left;
+    if (line.centreX <= a.x && right > a.x - kLabelGap)
+      line.centreX -= right - (a.x - kLabelGap);
+    else if (line.centreX > a.x && left < a.x + kLabelGap)
+      line.centreX += a.x + kLabelGap - left;
   } else {
     const auto [lo, hi] = std::minmax(a.x, b.x);
     if (std::max(lo, left) >= std::min(hi, right)) return;
     const int middle = (top + bottom) / 2;
     int shift = 0;
-    if (middle <= a.y && bottom > a.y - kLabelGap) shift = a.y - kLabelGap - bottom;
-    else if (middle > a.y && top < a.y + kLabelGap) shift = a.y + kLabelGap - top;
+    if (middle <= a.y && bottom > a.y - kLabelGap)
+      shift = a.y - kLabelGap - bottom;
+    else if (middle > a.y && top < a.y + kLabelGap)
+      shift = a.y + kLabelGap - top;
     line.top += shift;
     line.baseline += shift;
   }

@@ -17,7 +17,8 @@ int AdvanceOf(unsigned char c)
   if (kOperators.find(static_cast<char>(c)) != std::string_view::npos) return 838;
   if (kWide.find(static_cast<char>(c)) != std::string_view::npos) return 880;
   const bool latinCapital = c >= 'A' && c <= 'Z';
-  const bool greekCapital = (c >= 0xC1 && c <= 0xDB) || c == 0xA2 || (c >= 0xB8 && c <= 0xBF && c != 0xBB && c != 0xBD);
+  const bool greekCapital =
+      (c >= 0xC1 && c <= 0xDB) || c == 0xA2 || (c >= 0xB8 && c <= 0xBF && c != 0xBB && c != 0xBD);
   if (latinCapital || greekCapital) return 690;
   return 610;
 }
@@ -32,7 +33,13 @@ int AverageWidthMetrics::width(std::string_view line) const
 }
 
 // DejaVu Sans: ascent 0.928 and line spacing 1.164 of the font size.
-int AverageWidthMetrics::ascent() const { return (font_.pixelSize * 928 + 500) / 1000; }
-int AverageWidthMetrics::lineHeight() const { return (font_.pixelSize * 1164 + 500) / 1000; }
+int AverageWidthMetrics::ascent() const
+{
+  return (font_.pixelSize * 928 + 500) / 1000;
+}
+int AverageWidthMetrics::lineHeight() const
+{
+  return (font_.pixelSize * 1164 + 500) / 1000;
+}
 
 }  // namespace kyps::flowchart

@@ -14,7 +14,8 @@ using test::G;
 
 TEST(Measures, HalvesGoToTheEvenNeighbourAndTensRoundDown)
 {
-  const int halves[][2] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {5, 2}, {7, 4}, {65, 32}, {39, 20}, {-3, -2}, {-5, -2}};
+  const int halves[][2] = {{0, 0}, {1, 0},   {2, 1},   {3, 2},   {5, 2},
+                           {7, 4}, {65, 32}, {39, 20}, {-3, -2}, {-5, -2}};
   for (const auto& [w, h] : halves) EXPECT_EQ(Halved(w), h) << w;
   EXPECT_EQ(Tens(127), 120);
   EXPECT_EQ(Tens(130), 130);

@@ -1,10 +1,10 @@
 // Side lines run in horizontal and vertical segments from the side a link
 // point faces, around the blocks they join.
+#include "flowchart/routing.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-
-#include "flowchart/routing.h"
 
 namespace kyps::flowchart {
 namespace {
@@ -21,9 +21,18 @@ Block At(int centreX, int top, int width, int height, LinkPointSet set)
 }
 
 // Column blocks as construction makes them.
-Block Box(int x, int top) { return At(x, top, 80, 40, LinkPointSet::TwoWay); }
-Block Diamond(int x, int top) { return At(x, top, 80, 40, LinkPointSet::ThreeWay); }
-Block Junction(int x, int top) { return At(x, top, 10, 10, LinkPointSet::ThreeWay); }
+Block Box(int x, int top)
+{
+  return At(x, top, 80, 40, LinkPointSet::TwoWay);
+}
+Block Diamond(int x, int top)
+{
+  return At(x, top, 80, 40, LinkPointSet::ThreeWay);
+}
+Block Junction(int x, int top)
+{
+  return At(x, top, 10, 10, LinkPointSet::ThreeWay);
+}
 
 std::vector<Point> RouteOf(const Block& a, int from, const Block& b, int to, std::optional<int> middleX = {})
 {
@@ -67,22 +76,53 @@ TEST(Routing, ShapesOfTheChartsLines)
   const RouteCase cases[] = {
       {"next block straight below", Box(300, 10), 1, Box(300, 90), 0, {{300, 50}, {300, 90}}},
       {"next block further right: turns halfway between",
-       Box(300, 10), 1, Box(420, 90), 0, {{300, 50}, {300, 70}, {420, 70}, {420, 90}}},
-      {"true exit to a branch moved right", Diamond(300, 10), 1, Box(460, 90), 0,
+       Box(300, 10),
+       1,
+       Box(420, 90),
+       0,
+       {{300, 50}, {300, 70}, {420, 70}, {420, 90}}},
+      {"true exit to a branch moved right",
+       Diamond(300, 10),
+       1,
+       Box(460, 90),
+       0,
        {{340, 30}, {460, 30}, {460, 90}}},
       {"true exit to a branch still in the column",
-       Diamond(300, 10), 1, Box(300, 90), 0, {{340, 30}, {360, 30}, {360, 70}, {300, 70}, {300, 90}}},
+       Diamond(300, 10),
+       1,
+       Box(300, 90),
+       0,
+       {{340, 30}, {360, 30}, {360, 70}, {300, 70}, {300, 90}}},
       {"end of a moved branch into a junction's right side",
-       Box(460, 90), 1, Junction(300, 170), 1, {{460, 130}, {460, 175}, {305, 175}}},
+       Box(460, 90),
+       1,
+       Junction(300, 170),
+       1,
+       {{460, 130}, {460, 175}, {305, 175}}},
       {"loop-back from a moved junction up to the loop entry point",
-       Junction(460, 300), 1, Junction(300, 100), 1, {{465, 305}, {485, 305}, {485, 105}, {305, 105}}},
-      {"end of a branch into a jump node's left side", Box(460, 90), 1, JumpNode(520, 150), 1,
+       Junction(460, 300),
+       1,
+       Junction(300, 100),
+       1,
+       {{465, 305}, {485, 305}, {485, 105}, {305, 105}}},
+      {"end of a branch into a jump node's left side",
+       Box(460, 90),
+       1,
+       JumpNode(520, 150),
+       1,
        {{460, 130}, {460, 155}, {520, 155}}},
       {"bottom exit to a block above: around the right of both",
-       Box(300, 200), 1, Box(300, 10), 0,
+       Box(300, 200),
+       1,
+       Box(300, 10),
+       0,
        {{300, 240}, {300, 260}, {360, 260}, {360, -10}, {300, -10}, {300, 10}}},
       {"empty branch: right exit into the junction's right side below",
-       Diamond(300, 10), 1, Junction(300, 90), 1, {{340, 30}, {360, 30}, {360, 95}, {305, 95}}},
+       Diamond(300, 10),
+       1,
+       Junction(300, 90),
+       1,
+       {{340, 30}, {360, 30}, {360, 95}, {305, 95}}},
   };
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -78,8 +78,8 @@ TEST(Svg, MatchesTheGoldenPicture)
 TEST(Svg, TextsAreEscapedUtf8)
 {
   Diagram d = Tiny();
-  Block box = Made(BlockKind::Plain, BlockShape::bsRectangle, 200, 250,
-                   G("α < β & 'γ' \"δ\"\r\nx\ty\x01z"), LinkPointSet::TwoWay);
+  Block box = Made(BlockKind::Plain, BlockShape::bsRectangle, 200, 250, G("α < β & 'γ' \"δ\"\r\nx\ty\x01z"),
+                   LinkPointSet::TwoWay);
   box.name = G("όνομα<&>");
   d.addBlock(box);
   const std::string svg = WriteSvg(d);
@@ -121,10 +121,10 @@ TEST(Svg, UnitsStandSideBySideUnderTheirTitles)
   Diagram d = Tiny();
   d.beginUnit(G("ΔΙΑΔΙΚΑΣΙΑ Τύπωσε(α)"));
   // Further down, as construction places a subprogram after the main program.
-  const BlockId start = d.addBlock(Made(BlockKind::Plain, BlockShape::bsEllipse, 80, 400, G("ΑΡΧΗ"),
-                                        LinkPointSet::Start));
-  const BlockId end = d.addBlock(Made(BlockKind::Plain, BlockShape::bsEllipse, 80, 480, G("ΤΕΛΟΣ"),
-                                      LinkPointSet::End));
+  const BlockId start =
+      d.addBlock(Made(BlockKind::Plain, BlockShape::bsEllipse, 80, 400, G("ΑΡΧΗ"), LinkPointSet::Start));
+  const BlockId end =
+      d.addBlock(Made(BlockKind::Plain, BlockShape::bsEllipse, 80, 480, G("ΤΕΛΟΣ"), LinkPointSet::End));
   d.addLine(Connect(ConnectorName(12), {start, 0}, {end, 0}));
 
   const std::string svg = WriteSvg(d);
@@ -132,14 +132,17 @@ TEST(Svg, UnitsStandSideBySideUnderTheirTitles)
   EXPECT_NE(svg.find(">ΠΡΟΓΡΑΜΜΑ Α</text>"), std::string::npos);
   EXPECT_NE(svg.find(">ΔΙΑΔΙΚΑΣΙΑ Τύπωσε(α)</text>"), std::string::npos);
   // Both columns start at the same height; the second right of the first.
-  const size_t first = svg.find("<g transform=\"translate(");
-  const size_t second = svg.find("<g transform=\"translate(", first + 1);
-  ASSERT_NE(second, std::string::npos);
+  const std::string unit = "\n<g transform=\"translate(";
+  const size_t first = svg.find(unit, svg.find(unit) + 1) + 1;  // after the half-pixel shift
+  const size_t second = svg.find(unit, first) + 1;
+  ASSERT_NE(second, 0u);
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::sscanf(svg.c_str() + first, "<g transform=\"translate(%d %d", &x1, &y1);
   std::sscanf(svg.c_str() + second, "<g transform=\"translate(%d %d", &x2, &y2);
   EXPECT_EQ(y2 + 400, y1 + 10);
   EXPECT_GE(x2 - x1, 80 + 40);
+
+  EXPECT_TRUE(WellFormed(WriteSvg(Diagram())));
 }
 
 }  // namespace
