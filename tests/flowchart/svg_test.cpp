@@ -59,7 +59,9 @@ std::string ReadFile(const std::filesystem::path& path)
 // A real XML parser's verdict.
 bool WellFormed(const std::string& document)
 {
-  const auto path = std::filesystem::temp_directory_path() / "kyps-flowchart-test.svg";
+  // One file per test, as ctest runs tests side by side.
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const auto path = std::filesystem::temp_directory_path() / ("kyps-flowchart-" + test + ".svg");
   std::ofstream(path, std::ios::binary) << document;
   const int status = std::system(("xmllint --noout " + path.string()).c_str());
   std::filesystem::remove(path);
