@@ -43,7 +43,7 @@ struct Block {
   BlockKind kind = BlockKind::Plain;
   BlockShape shape = BlockShape::bsRectangle;
   int left = 0, top = 0, width = 0, height = 0;
-  Text text;                // the block's one text cell; lines end with CR LF
+  Text text;                // the one text cell, lines ending CR LF, drawn centred (text_layout.h)
   std::vector<Side> links;  // link point n faces links[n]
   BlockStyle style;
   int unit = 0;  // the program unit (main program or subprogram) it belongs to
