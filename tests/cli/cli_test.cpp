@@ -34,7 +34,10 @@ class CliFiles : public ::testing::Test {
     std::ofstream(dir / name, std::ios::binary) << bytes;
     return (dir / name).string();
   }
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "kyps-cli-test";
+  // One folder per test: ctest runs tests side by side, and TearDown removes it.
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("kyps-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 constexpr const char* kSkeletonUtf8 = "ΠΡΟΓΡΑΜΜΑ Α\r\nΑΡΧΗ\r\n  ΓΡΑΨΕ 'Γειά'\r\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\r\n";
