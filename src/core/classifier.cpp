@@ -79,6 +79,18 @@ const Text& UnknownKind()
   return kind;
 }
 
+bool KindIsOneOf(std::string_view kind, std::initializer_list<std::string_view> kinds)
+{
+  for (std::string_view k : kinds)
+    if (kind == k) return true;
+  return false;
+}
+
+bool IsDeclarationKind(std::string_view kind)
+{
+  return KindIsOneOf(kind, {CP("ΑΚΕΡΑΙΕΣ"), CP("ΠΡΑΓΜΑΤΙΚΕΣ"), CP("ΧΑΡΑΚΤΗΡΕΣ"), CP("ΛΟΓΙΚΕΣ")});
+}
+
 Text CmdType(std::string_view preparedLine)
 {
   const Text line = Trim(preparedLine);

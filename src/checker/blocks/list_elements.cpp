@@ -3,23 +3,12 @@
 #include "block_checks.h"
 #include "checker/report/markup.h"
 #include "checker/report/reporter.h"
+#include "core/classifier.h"
 #include "core/lists.h"
 #include "core/text/charclass.h"
 
 namespace kyps {
 namespace {
-
-bool isOneOf(const Text& kind, std::initializer_list<std::string_view> kinds)
-{
-  for (std::string_view k : kinds)
-    if (kind == k) return true;
-  return false;
-}
-
-bool isDeclaration(const Text& kind)
-{
-  return isOneOf(kind, {CP("ΑΚΕΡΑΙΕΣ"), CP("ΠΡΑΓΜΑΤΙΚΕΣ"), CP("ΛΟΓΙΚΕΣ"), CP("ΧΑΡΑΚΤΗΡΕΣ")});
-}
 
 // The message for a missing element k of a list statement of this kind, or
 // empty when the kind has no list.
@@ -30,7 +19,7 @@ Text missingElement(const Text& kind, int k)
     return CP("Λείπει η ") + n + CP("η τιμή της εντολής ") + KeywordText(kind) + ".";
   if (kind == CP("ΓΡΑΨΕ") || kind == CP("ΓΡΑΨΕ_"))
     return CP("Λείπει το ") + n + CP("ο στοιχείο της εντολής ") + KeywordText(kind) + ".";
-  if (isDeclaration(kind) || kind == CP("ΔΙΑΒΑΣΕ"))
+  if (IsDeclarationKind(kind) || kind == CP("ΔΙΑΒΑΣΕ"))
     return CP("Λείπει η ") + n + CP("η μεταβλητή της λίστας.");
   if (kind == CP("ΔΙΑΔΙΚΑΣΙΑ") || kind == CP("ΚΑΛΕΣΕ"))
     return CP("Λείπει η ") + n + CP("η παράμετρος της διαδικασίας.");
@@ -42,13 +31,13 @@ void checkRow(Session& s, const StrucRow& row)
 {
   const Text kind = row.kind();
   if (missingElement(kind, 1).empty()) return;
-  const bool header = isOneOf(kind, {CP("ΚΑΛΕΣΕ"), CP("ΔΙΑΔΙΚΑΣΙΑ"), CP("ΣΥΝΑΡΤΗΣΗ")});
+  const bool header = KindIsOneOf(kind, {CP("ΚΑΛΕΣΕ"), CP("ΔΙΑΔΙΚΑΣΙΑ"), CP("ΣΥΝΑΡΤΗΣΗ")});
   const Text list = header ? FunctionParams(row.p1) : row.p1;
   // The characters of the line before the list: the kind, and then the colon
   // of a declaration or the name and "(" of a header or call.
   int listStart = static_cast<int>(row.Cmd.size());
   if (header) listStart += static_cast<int>(row.p1.find('(')) + 1;
-  else if (isDeclaration(kind)) listStart += 1;
+  else if (IsDeclarationKind(kind)) listStart += 1;
   for (int k = 1; k <= ParamsNum(list); ++k) {
     const Text element = Param(list, k);
     if (!Trim(element).empty()) continue;

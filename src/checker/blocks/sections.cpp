@@ -22,11 +22,6 @@ struct Verdict {
   Text hint;
 };
 
-bool isDeclaration(const Text& kind)
-{
-  return kind == CP("ΑΚΕΡΑΙΕΣ") || kind == CP("ΠΡΑΓΜΑΤΙΚΕΣ") || kind == CP("ΧΑΡΑΚΤΗΡΕΣ") || kind == CP("ΛΟΓΙΚΕΣ");
-}
-
 // Judges the row of kind k and moves the walk on when it stands right.
 Verdict judge(Sections& a, const Text& k)
 {
@@ -95,7 +90,7 @@ Verdict judge(Sections& a, const Text& k)
     a.constants = a.variables = false;
     return v;
   }
-  if (isDeclaration(k))
+  if (IsDeclarationKind(k))
     return {!a.unit() || a.constants || !a.variables || a.body, {},
             CP("Οι δηλώσεις μεταβλητών πρέπει να τοποθετούνται αμέσως μετά από την εντολή ΜΕΤΑΒΛΗΤΕΣ.")};
   return {!a.unit() || a.constants || a.variables || !a.body, {},

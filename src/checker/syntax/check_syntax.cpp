@@ -14,13 +14,6 @@
 namespace kyps {
 namespace {
 
-bool isOneOf(const Text& kind, std::initializer_list<std::string_view> kinds)
-{
-  for (std::string_view k : kinds)
-    if (kind == k) return true;
-  return false;
-}
-
 // The text after the statement's keyword, its leading blank kept.
 Text afterKeyword(const Text& line, int indent, const Text& keyword)
 {
@@ -109,17 +102,17 @@ StrucRow CheckSyntax(Session& s, SyntaxState& state, int lineIndex)
   StrucRow row;
   row.Cmd = kind.empty() || kind == "<--" ? kind : Text(indent, ' ') + kind;
 
-  if (isOneOf(kind, {CP("ΠΡΟΓΡΑΜΜΑ"), CP("ΔΙΑΔΙΚΑΣΙΑ"), CP("ΣΥΝΑΡΤΗΣΗ"), CP("ΜΕΤΑΒΛΗΤΕΣ"), CP("ΑΡΧΗ")}))
+  if (KindIsOneOf(kind, {CP("ΠΡΟΓΡΑΜΜΑ"), CP("ΔΙΑΔΙΚΑΣΙΑ"), CP("ΣΥΝΑΡΤΗΣΗ"), CP("ΜΕΤΑΒΛΗΤΕΣ"), CP("ΑΡΧΗ")}))
     state.inConstants = false;
   else if (kind == CP("ΣΤΑΘΕΡΕΣ"))
     state.inConstants = true;
 
   if (kind == CP("ΠΡΟΓΡΑΜΜΑ")) {
     programHeader(s, lineIndex, indent, row);
-  } else if (isOneOf(kind, {CP("ΔΙΑΔΙΚΑΣΙΑ"), CP("ΚΑΛΕΣΕ"), CP("ΓΡΑΨΕ"), CP("ΓΡΑΨΕ_"), CP("ΔΙΑΒΑΣΕ"),
+  } else if (KindIsOneOf(kind, {CP("ΔΙΑΔΙΚΑΣΙΑ"), CP("ΚΑΛΕΣΕ"), CP("ΓΡΑΨΕ"), CP("ΓΡΑΨΕ_"), CP("ΔΙΑΒΑΣΕ"),
                             CP("ΠΕΡΙΠΤΩΣΗ")})) {
     row.p1 = afterKeyword(line, indent, kind);
-  } else if (isOneOf(kind, {CP("ΑΚΕΡΑΙΕΣ"), CP("ΠΡΑΓΜΑΤΙΚΕΣ"), CP("ΧΑΡΑΚΤΗΡΕΣ"), CP("ΛΟΓΙΚΕΣ")})) {
+  } else if (IsDeclarationKind(kind)) {
     declaration(s, lineIndex, indent, kind, row);
   } else if (auto shape = shapeOf(kind)) {
     matchShape(s, lineIndex, *shape, row);

@@ -1,7 +1,7 @@
+#include "check_syntax.h"
 #include "checker/common_texts.h"
 #include "checker/report/markup.h"
 #include "checker/report/reporter.h"
-#include "check_syntax.h"
 #include "core/arrays.h"
 #include "core/names.h"
 #include "core/text/charclass.h"

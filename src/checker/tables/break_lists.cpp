@@ -3,6 +3,7 @@
 #include "checker/common_texts.h"
 #include "checker/report/markup.h"
 #include "checker/report/reporter.h"
+#include "core/classifier.h"
 #include "core/lists.h"
 #include "core/names.h"
 #include "core/text/charclass.h"
@@ -11,18 +12,6 @@
 
 namespace kyps {
 namespace {
-
-bool isOneOf(const Text& kind, std::initializer_list<std::string_view> kinds)
-{
-  for (std::string_view k : kinds)
-    if (kind == k) return true;
-  return false;
-}
-
-bool isDeclaration(const Text& kind)
-{
-  return isOneOf(kind, {CP("ΑΚΕΡΑΙΕΣ"), CP("ΠΡΑΓΜΑΤΙΚΕΣ"), CP("ΧΑΡΑΚΤΗΡΕΣ"), CP("ΛΟΓΙΚΕΣ")});
-}
 
 int length(const Text& text) { return static_cast<int>(text.size()); }
 
@@ -44,7 +33,7 @@ void emptyList(Session& s, const StrucRow& row, const Text& kind)
 {
   const int col = length(row.Cmd) + 1;
   const Text after = CP("Μετά την εντολή ");
-  if (isDeclaration(kind)) {
+  if (IsDeclarationKind(kind)) {
     // Whether the colon is missing is read from what the pupil typed.
     if (editorLine(s, row.Line).find(':') == Text::npos)
       CreateError(s, row.Line, col, 2, CP("Αναμενόταν άνω-κάτω τελεία \":\"."), {},
@@ -138,7 +127,7 @@ void breakFunction(Session& s, const StrucRow& row)
   // Compared and stored accent-free, so that an accent typed on another
   // letter than the usual spelling's still gives the plain type word.
   const Text plainType = Normalised(type);
-  if (!isOneOf(plainType, {CP("ΑΚΕΡΑΙΑ"), CP("ΠΡΑΓΜΑΤΙΚΗ"), CP("ΛΟΓΙΚΗ"), CP("ΧΑΡΑΚΤΗΡΑΣ")})) {
+  if (!KindIsOneOf(plainType, {CP("ΑΚΕΡΑΙΑ"), CP("ΠΡΑΓΜΑΤΙΚΗ"), CP("ΛΟΓΙΚΗ"), CP("ΧΑΡΑΚΤΗΡΑΣ")})) {
     CreateError(s, row.Line, headerEnd - length(type) + 1, length(type), CP("Λάθος τύπος της συνάρτησης."), {},
                 CP("Ο τύπος μιας συνάρτησης μπορεί να είναι ένας από τους: ΑΚΕΡΑΙΑ, ΠΡΑΓΜΑΤΙΚΗ, "
                    "ΧΑΡΑΚΤΗΡΑΣ, ΛΟΓΙΚΗ."));
@@ -160,7 +149,7 @@ void breakFunction(Session& s, const StrucRow& row)
 void BreakLists(Session& s, const StrucRow& row)
 {
   const Text kind = row.kind();
-  if (isDeclaration(kind) || isOneOf(kind, {CP("ΓΡΑΨΕ"), CP("ΓΡΑΨΕ_"), CP("ΔΙΑΒΑΣΕ"), CP("ΠΕΡΙΠΤΩΣΗ")}))
+  if (IsDeclarationKind(kind) || KindIsOneOf(kind, {CP("ΓΡΑΨΕ"), CP("ΓΡΑΨΕ_"), CP("ΔΙΑΒΑΣΕ"), CP("ΠΕΡΙΠΤΩΣΗ")}))
     breakList(s, row, kind);
   else if (kind == CP("ΔΙΑΔΙΚΑΣΙΑ") || kind == CP("ΚΑΛΕΣΕ"))
     breakProcedure(s, row, kind);

@@ -1,16 +1,12 @@
 #include "array_bound.h"
 #include "core/arrays.h"
+#include "core/classifier.h"
 #include "core/lists.h"
 #include "core/text/charclass.h"
 #include "structure_tables.h"
 
 namespace kyps {
 namespace {
-
-bool isDeclaration(const Text& kind)
-{
-  return kind == CP("ΑΚΕΡΑΙΕΣ") || kind == CP("ΠΡΑΓΜΑΤΙΚΕΣ") || kind == CP("ΧΑΡΑΚΤΗΡΕΣ") || kind == CP("ΛΟΓΙΚΕΣ");
-}
 
 // The evaluated bounds of an array declaration of module `module`: "Α[Ν, 3]" -> "10,3".
 Text boundList(Session& s, const Text& module, const Text& declared)
@@ -27,7 +23,7 @@ Text boundList(Session& s, const Text& module, const Text& declared)
 void typeParameters(Session& s, Tmodule& m, const StrucRow2& row)
 {
   const Text kind = row.kind();
-  if (!isDeclaration(kind)) return;
+  if (!IsDeclarationKind(kind)) return;
   const Text declared = Trim(row.p1);
   for (int k = 1; k <= m.ParamCount; ++k) {
     Tparam& param = m.Params[k];
