@@ -88,6 +88,28 @@ bool checkName(Session& s, const StrucRow& row, const Text& name, const NameText
   return code == 0;
 }
 
+// The parameter list's parentheses: a "(" needs its ")", and nothing may stand
+// between the ")" and `end` (the end of the header, or a function's last ":"),
+// since no later stage would ever look at that text. False when reported.
+bool checkParentheses(Session& s, const StrucRow& row, size_t end)
+{
+  const size_t open = row.p1.find('(');
+  if (open == Text::npos || open >= end) return true;
+  const size_t close = row.p1.rfind(')', end - 1);
+  if (close == Text::npos || close < open) {
+    CreateError(s, row.Line, length(row.Cmd) + static_cast<int>(open) + 1, 1,
+                CP("Δεν βρέθηκε το σύμβολο \"") + KeywordText(")") + "\".");
+    return false;
+  }
+  const Text stray = row.p1.substr(close + 1, end - close - 1);
+  if (Trim(stray).empty()) return true;
+  CreateError(s, row.Line, length(row.Cmd) + static_cast<int>(close) + 2 + LeadingBlanks(stray),
+              length(Trim(stray)),
+              CP("Το ") + CodeName(Trim(stray)) +
+                  CP(" δεν μπορεί να βρίσκεται μετά την παρένθεση που κλείνει τις παραμέτρους."));
+  return false;
+}
+
 void appendParameters(Session& s, int line, const Text& kind, const Text& params)
 {
   for (int k = 1; k <= ParamsNum(params); ++k) {
@@ -104,7 +126,8 @@ void appendParameters(Session& s, int line, const Text& kind, const Text& params
 void breakProcedure(Session& s, const StrucRow& row, const Text& kind)
 {
   const Text name = row.p1.substr(0, row.p1.find('('));
-  if (!checkName(s, row, name, {CP("Αναμενόταν όνομα διαδικασίας."), CP(" δεν είναι έγκυρο όνομα διαδικασίας.")}))
+  if (!checkName(s, row, name, {CP("Αναμενόταν όνομα διαδικασίας."), CP(" δεν είναι έγκυρο όνομα διαδικασίας.")}) ||
+      !checkParentheses(s, row, row.p1.size()))
     return;
   StrucRow2 header = copyOf(row);
   header.p1 = name;
@@ -133,9 +156,11 @@ void breakFunction(Session& s, const StrucRow& row)
                    "ΧΑΡΑΚΤΗΡΑΣ, ΛΟΓΙΚΗ."));
     return;
   }
-  const size_t paren = row.p1.find('(');
-  const Text name = row.p1.substr(0, paren != Text::npos ? paren : row.p1.find(':'));
-  if (!checkName(s, row, name, {CP("Αναμενόταν όνομα συνάρτησης."), CP(" δεν είναι έγκυρο όνομα συνάρτησης.")}))
+  // Without parameters the name runs up to the type's colon, so that «Φ: Α: ΑΚΕΡΑΙΑ» is no valid header.
+  const size_t paren = row.p1.find('('), colon = row.p1.rfind(':');
+  const Text name = row.p1.substr(0, paren != Text::npos ? paren : colon);
+  if (!checkName(s, row, name, {CP("Αναμενόταν όνομα συνάρτησης."), CP(" δεν είναι έγκυρο όνομα συνάρτησης.")}) ||
+      !checkParentheses(s, row, colon))
     return;
   StrucRow2 header = copyOf(row);
   header.p1 = name;
