@@ -4,11 +4,12 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build bison
+  build-essential cmake ninja-build bison time
   libgtest-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-svg-dev libqscintilla2-qt6-dev
   libgl-dev qt6-qpa-plugins
   fonts-dejavu-core fonts-freefont-ttf
+  libxml2-utils
 )
 
 missing=()

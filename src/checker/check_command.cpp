@@ -1,8 +1,10 @@
 #include "check_command.h"
 
+#include "blocks/block_checks.h"
 #include "core/preparation.h"
 #include "report/pages.h"
 #include "report/reporter.h"
+#include "tables/structure_tables.h"
 
 namespace kyps {
 namespace {
@@ -32,6 +34,22 @@ void resetRunState(Session& s)
   s.ui->errorMarksCleared();
 }
 
+// The checks, in order; the first error abandons the rest.
+void runChecks(Session& s)
+{
+  CreateStructureTable1(s);
+  CreateStructureTable2(s);
+  s.SymTable1.clear();
+  CheckForMissingMajorStatements(s);
+  CheckForUnproperClosings(s, s.mainRows.MainBeginRow, s.mainRows.MainEndRow);
+  SetProgress(s, 40);
+  CheckForUnProperClosingsInSubs(s);
+  CheckForUnproperStructure(s);
+  SetProgress(s, 50);
+  CheckForMissingListElements(s);
+  SetProgress(s, 60);
+}
+
 // The stages, in order; each one after the first error is skipped.
 void runStages(Session& s)
 {
@@ -39,6 +57,7 @@ void runStages(Session& s)
   resetRunState(s);
   ClearError(s);
   TransferToCode2(s);
+  if (NoError(s)) runChecks(s);
   if (NoError(s)) DisplayCorrect(s);
 }
 

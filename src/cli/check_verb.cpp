@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "checker/check_command.h"
+#include "dump_tables.h"
 #include "exit_codes.h"
 #include "load_program.h"
 #include "page_text.h"
@@ -21,10 +22,11 @@ class PageCapture : public FrontEnd {
 
 int CheckVerb(std::span<const std::string> args)
 {
-  bool html = false;
+  bool html = false, dump = false;
   std::string path;
   for (const std::string& a : args) {
     if (a == "--html") html = true;
+    else if (a == "--dump") dump = true;
     else if (path.empty() && !a.starts_with("--")) path = a;
     else {
       std::cerr << "kypselida check: άγνωστη επιλογή «" << a << "»\n";
@@ -32,7 +34,7 @@ int CheckVerb(std::span<const std::string> args)
     }
   }
   if (path.empty()) {
-    std::cerr << "Χρήση: kypselida check ΑΡΧΕΙΟ [--html]\n";
+    std::cerr << "Χρήση: kypselida check ΑΡΧΕΙΟ [--html] [--dump]\n";
     return kUnusable;
   }
   PageCapture capture;
@@ -41,6 +43,7 @@ int CheckVerb(std::span<const std::string> args)
   if (!LoadProgram(s, path)) return kUnusable;
   const bool passed = Elegxos_Action(s);
   std::cout << (html ? toUtf8(capture.page) + "\n" : PageToText(capture.page));
+  if (dump) std::cout << '\n' << DumpTables(s);
   return passed ? kOk : kProgramError;
 }
 

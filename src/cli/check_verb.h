@@ -4,7 +4,7 @@
 
 namespace kyps::cli {
 
-// kypselida check FILE [--html]
+// kypselida check FILE [--html] [--dump]
 int CheckVerb(std::span<const std::string> args);
 
 }  // namespace kyps::cli

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "front_end.h"
+#include "tables/module_table.h"
+#include "tables/structure_tables.h"
 #include "tables/symbol_table.h"
 #include "text/codec.h"
 
@@ -46,6 +48,12 @@ struct Session {
 
   Lines code;   // the program editor's lines, without line ends
   Lines code2;  // the prepared copy, one line per editor line
+
+  StructureTable1 StrucTable1;  // one row per line of code2
+  StructureTable2 StrucTable2;  // one row per statement element
+  MainRows mainRows;            // the main program's rows in StrucTable2
+  ModuleTable Modules;          // the procedures and functions, in program order
+  Tmodule moduleDetails;        // the module that ModuleDetails found last
 
   SymbolTable SymTable1;
   Text currentModule;  // the module being checked or executed

@@ -1,1 +1,85 @@
+// The command-line tool as a teacher's script uses it: output and exit status.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Result {
+  std::string out;
+  int status = -1;
+};
+
+Result runCli(const std::string& args)
+{
+  Result r;
+  const std::string command = std::string(KYPS_CLI) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
+  const int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class CliFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string write(const std::string& name, const std::string& bytes)
+  {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    return (dir / name).string();
+  }
+  // One folder per test: ctest runs tests side by side, and TearDown removes it.
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("kyps-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+constexpr const char* kSkeletonUtf8 = "ΠΡΟΓΡΑΜΜΑ Α\r\nΑΡΧΗ\r\n  ΓΡΑΨΕ 'Γειά'\r\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\r\n";
+
+TEST_F(CliFiles, CorrectProgramInEitherEncoding)
+{
+  const std::string sample = std::string(KYPS_SOURCE_DIR) + "/resources/samples/hello.psc";
+  for (const std::string& file : {sample, write("utf8.psc", kSkeletonUtf8),
+                                  write("bom.psc", std::string("\xEF\xBB\xBF") + kSkeletonUtf8)}) {
+    const Result r = runCli("check " + file);
+    EXPECT_EQ(r.status, 0) << file;
+    EXPECT_EQ(r.out, "Δεν εντοπίστηκαν σφάλματα.\n") << file;
+  }
+}
+
+TEST_F(CliFiles, UnusableFilesExitWithTwo)
+{
+  const std::string cases[] = {(dir / "missing.psc").string(), dir.string(),
+                               write("binary.psc", std::string("AB\0\x01", 4)),
+                               write("emoji.psc", "ΓΡΑΨΕ '☺'\n")};
+  for (const std::string& file : cases) {
+    const Result r = runCli("check " + file);
+    EXPECT_EQ(r.status, 2) << file;
+    EXPECT_NE(r.out.find(file), std::string::npos) << r.out;
+  }
+}
+
+TEST(Cli, HelpVersionAndUsage)
+{
+  EXPECT_EQ(runCli("--help").status, 0);
+  EXPECT_NE(runCli("--help").out.find("check"), std::string::npos);
+  EXPECT_EQ(runCli("--version").status, 0);
+  EXPECT_EQ(runCli("").status, 2);
+  EXPECT_EQ(runCli("frobnicate").status, 2);
+  EXPECT_EQ(runCli("check").status, 2);
+}
+
+TEST_F(CliFiles, HtmlOptionPrintsThePage)
+{
+  const Result r = runCli("check --html " + write("ok.psc", kSkeletonUtf8));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("<body>", 0), 0u) << r.out;
+}
+
+}  // namespace

@@ -73,6 +73,8 @@ Text KeywordName(std::string_view word)
   return KeywordFont() + '"' + HtmlEscape(word) + '"' + TextFont();
 }
 
+Text KeywordText(std::string_view word) { return KeywordFont() + HtmlEscape(word) + TextFont(); }
+
 Text CompareTable(std::string_view label1, std::string_view text1, std::string_view label2,
                   std::string_view text2)
 {

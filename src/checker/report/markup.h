@@ -21,6 +21,10 @@ Text CodeName(std::string_view name);
 // A keyword quoted in a message: KeywordFont "word" TextFont.
 Text KeywordName(std::string_view word);
 
+// A keyword as the block and syntax messages set it, without quotes:
+// KeywordFont word TextFont.
+Text KeywordText(std::string_view word);
+
 // The expected/found table: two rows of "label : text".
 Text CompareTable(std::string_view label1, std::string_view text1, std::string_view label2,
                   std::string_view text2);

@@ -82,6 +82,14 @@ void CreateError(Session& s, int line, int col, int len, const Text& msg, const 
   throw ErrorAbort{};
 }
 
+void UnderlineWholeLine(Session& s, int line)
+{
+  if (!s.error.errorFree || s.run.WatchEvaluation) return;
+  if (line < 1 || line > static_cast<int>(s.code.size())) return;
+  const int length = static_cast<int>(s.code[line - 1].size());
+  s.ui->errorMarked({line, 1, length, length > 0});
+}
+
 void ClearError(Session& s)
 {
   s.helpTopic.clear();

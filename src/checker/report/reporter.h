@@ -17,6 +17,12 @@ struct ErrorAbort {};
 void CreateError(Session& s, int line, int col, int len, const Text& msg, const Text& detail = {},
                  const Text& hint = {});
 
+// Underlines the whole of editor line `line` (1-based) as well, for an error
+// that also concerns another line, such as the opening line of a structure
+// that does not close. Call it just before CreateError; it does nothing once
+// an error has been shown or while watch expressions are evaluated.
+void UnderlineWholeLine(Session& s, int line);
+
 void ClearError(Session& s);
 inline bool NoError(const Session& s) { return s.error.errorFree; }
 

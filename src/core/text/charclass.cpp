@@ -93,4 +93,11 @@ Text TrimRight(std::string_view text)
 
 Text Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
 
+int LeadingBlanks(std::string_view text)
+{
+  int n = 0;
+  while (n < static_cast<int>(text.size()) && (text[n] == ' ' || text[n] == '\t')) ++n;
+  return n;
+}
+
 }  // namespace kyps

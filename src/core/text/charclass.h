@@ -24,5 +24,7 @@ Text Normalised(std::string_view text);
 Text Trim(std::string_view text);
 Text TrimLeft(std::string_view text);
 Text TrimRight(std::string_view text);
+// Number of blanks and tabs before the first other character: "  α" -> 2.
+int LeadingBlanks(std::string_view text);
 
 }  // namespace kyps

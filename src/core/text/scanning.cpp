@@ -123,6 +123,23 @@ int SpacesIn(std::string_view text, int from, int to)
   return count;
 }
 
+Text SqueezeBlanks(std::string_view text, std::vector<int>* origins)
+{
+  Text out;
+  if (origins) origins->clear();
+  auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool blank = !quoted && isBlank(c);
+    if (blank && i > 0 && isBlank(text[i - 1])) continue;  // the run already has its blank
+    if (c == '\'') quoted = !quoted;
+    out += blank ? ' ' : c;
+    if (origins) origins->push_back(static_cast<int>(i) + 1);
+  }
+  return out;
+}
+
 char NextNoSpaceChar(std::string_view text, int p)
 {
   for (int i = std::max(p, 1) - 1; i < static_cast<int>(text.size()); ++i)

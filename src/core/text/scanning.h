@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "codec.h"
 
@@ -29,6 +30,11 @@ Text unParened(std::string_view text);
 // "Α <-- 'a b' + Β" -> "Α<--'a b'+Β"
 Text UnSpaced(std::string_view text);
 int SpacesIn(std::string_view text, int from, int to);
+// Every run of blanks and tabs outside string constants becomes one blank, so
+// that two-word keywords read the same however they are spaced:
+// "ΜΕ   ΒΗΜΑ 'a  b'" -> "ΜΕ ΒΗΜΑ 'a  b'". When origins is given it receives, for
+// each character of the result, its 1-based position in the text.
+Text SqueezeBlanks(std::string_view text, std::vector<int>* origins = nullptr);
 // The first non-blank character at or after p, '\0' at the end of the text.
 char NextNoSpaceChar(std::string_view text, int p);
 

@@ -1,0 +1,123 @@
+// The statement syntax rules, through the check command.
+#include "support/check_fixture.h"
+
+namespace kyps::test {
+namespace {
+
+// A program whose main program is empty, followed by `rest` from line 4.
+std::string AfterMain(std::string_view rest)
+{
+  return "ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n" + std::string(rest);
+}
+
+const char* const kNamesHint =
+    "Τα έγκυρα ονόματα επιτρέπεται να περιέχουν γράμματα, αριθμούς και την κάτω παύλα \"_\", ενώ δεν πρέπει "
+    "να ξεκινούν με αριθμητικό ψηφίο.";
+
+using SyntaxCheck = CheckFixture;
+
+TEST_F(SyntaxCheck, PatternFailures)
+{
+  const std::pair<std::string, Expected> cases[] = {
+      {Main("ΑΝ α > 1"), {3, 0, 0, "Δεν βρέθηκε η λέξη {K}ΤΟΤΕ{T}."}},
+      {Main("ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 10 ΜΕ ΒΗΜΑ"), {3, 0, 0, "Μετά το {K}ΜΕ ΒΗΜΑ{T} αναμενόταν έκφραση."}},
+      {AfterMain("ΣΥΝΑΡΤΗΣΗ Φ(χ) ΑΚΕΡΑΙΑ"), {4, 0, 0, "Δεν βρέθηκε το σύμβολο \"{K}:{T}\"."}},
+      {Main("ΓΙΑ ι ΜΕΧΡΙ 10 ΑΠΟ 1"), {3, 0, 0, "H λέξη {K}ΑΠΟ{T} είναι σε λάθος θέση."}},
+      {Main("ΓΙΑ ΑΠΟ 1 ΜΕΧΡΙ 10"), {3, 0, 0, "Μετά το {K}ΓΙΑ{T} αναμενόταν μεταβλητή."}},
+      {Main("ΓΙΑ 1ι ΑΠΟ 1 ΜΕΧΡΙ 10"),
+       {3, 0, 0, "Το {C}\"1ι\"{T} δεν είναι έγκυρο όνομα μεταβλητής.", "", kNamesHint}},
+      {Main("α-β <-- 1"), {3, 0, 0, "Το {C}\"α-β\"{T} δεν είναι έγκυρο όνομα μεταβλητής."}},
+      {Main("ΑΝ ΤΟΤΕ"), {3, 0, 0, "Μετά το {K}ΑΝ{T} αναμενόταν έκφραση."}},
+      {Main("ΟΣΟ ΕΠΑΝΑΛΑΒΕ α < 5"), {3, 0, 0, "Μετά το {K}ΟΣΟ{T} αναμενόταν έκφραση."}},
+      {Main("ΑΝ α ΤΟΤΕ\nΑΛΛΙΩΣ_ΑΝ ΤΟΤΕ\nΤΕΛΟΣ_ΑΝ"), {4, 0, 0, "Μετά το {K}ΑΛΛΙΩΣ_ΑΝ{T} αναμενόταν έκφραση."}},
+      {Main("ΕΠΙΛΕΞΕ"), {3, 0, 0, "Μετά το {K}ΕΠΙΛΕΞΕ{T} αναμενόταν έκφραση."}},
+      {Main("ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ\nΜΕΧΡΙΣ_ΟΤΟΥ"), {4, 0, 0, "Μετά το {K}ΜΕΧΡΙΣ_ΟΤΟΥ{T} αναμενόταν έκφραση."}},
+      {Main("ΑΝ α = 'ΤΟΤΕ'"), {3, 0, 0, "Δεν βρέθηκε η λέξη {K}ΤΟΤΕ{T}."}},
+  };
+  for (const auto& [program, expected] : cases) expectError(program, expected);
+}
+
+TEST_F(SyntaxCheck, NamesAndUnknownStatements)
+{
+  const std::pair<std::string, Expected> cases[] = {
+      {"ΠΡΟΓΡΑΜΜΑ 1ο\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ",
+       {1, 11, 2, "Το {C}\"1ο\"{T} δεν είναι έγκυρο όνομα προγράμματος.", "", kNamesHint}},
+      {"ΠΡΟΓΡΑΜΜΑ\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ", {1, 10, 2, "Αναμενόταν όνομα προγράμματος.", "", ""}},
+      {"ΠΡΟΓΡΑΜΜΑ Τ\nΣΤΑΘΕΡΕΣ\nΝ =\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ", {3, 0, 0, "Αναμενόταν έκφραση."}},
+      {"ΠΡΟΓΡΑΜΜΑ Τ\nΣΤΑΘΕΡΕΣ\n1Ν = 5\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ",
+       {3, 3, 2, "Το {C}\"1Ν\"{T} δεν είναι έγκυρο όνομα σταθεράς.", "", kNamesHint}},
+      {"ΠΡΟΓΡΑΜΜΑ Τ\nΣΤΑΘΕΡΕΣ\nΑ[2] = 5\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ",
+       {3, 3, 4, "Το {C}\"Α[2]\"{T} δεν είναι έγκυρο όνομα σταθεράς."}},
+      {"ΠΡΟΓΡΑΜΜΑ Τ\nΣΤΑΘΕΡΕΣ\n = 5\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ", {3, 1, 2, "Αναμενόταν όνομα σταθεράς."}},
+      {Main("Ν = 10"), {3, 0, 0, "Άγνωστη εντολή."}},
+      {Main("ΕΠΑΝΑΛΑΒΕ ΟΣΟ α"), {3, 0, 0, "Άγνωστη εντολή."}},
+      {Main("ΑΝ α ΤΟΤΕ\nτέλος αν"), {4, 0, 0, "Άγνωστη εντολή."}},
+      {Main("ΑΝ α ΤΟΤΕ\nΤΕΛΟΣ  ΑΝ"),
+       {4, 0, 0, "Συντακτικό σφάλμα.",
+        "Εντοπίστηκε {K}\"ΤΕΛΟΣ ΑΝ\"{T}<br>Μήπως θέλατε να γράψετε {K}\"ΤΕΛΟΣ_ΑΝ\"{T} ;",
+        "Στην εντολή ΤΕΛΟΣ_ΑΝ είναι απαραίτητη η κάτω παύλα."}},
+      {Main("ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ\nΜΕΧΡΙΣ-ΟΤΟΥ α > 1"),
+       {4, 0, 0, "Συντακτικό σφάλμα.",
+        "Εντοπίστηκε {K}\"ΜΕΧΡΙΣ-ΟΤΟΥ\"{T}<br>Μήπως θέλατε να γράψετε {K}\"ΜΕΧΡΙΣ_ΟΤΟΥ\"{T} ;",
+        "Στην εντολή ΜΕΧΡΙΣ_ΟΤΟΥ είναι πρέπει να χρησιμοποιείται η ΚΑΤΩ παύλα."}},
+      {Main("ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 2\nΤΕΛΟΣ-ΕΠΑΝΑΛΗΨΗΣ"),
+       {4, 0, 0, "Συντακτικό σφάλμα.", nullptr,
+        "Στην εντολή ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ πρέπει να χρησιμοποιείται η ΚΑΤΩ παύλα."}},
+  };
+  for (const auto& [program, expected] : cases) expectError(program, expected);
+}
+
+TEST_F(SyntaxCheck, AnErrorKeepsTheRowsBeforeIt)
+{
+  expectError(Main("ΑΝ α > 1"), {3, 0, 0, "Δεν βρέθηκε η λέξη {K}ΤΟΤΕ{T}."});
+  EXPECT_EQ(s.StrucTable1.count(), 2);
+  EXPECT_NE(U(ui.lastPage()).find("Γραμμή 3 • "), std::string::npos);
+}
+
+// The placeholders take everything between the keywords, so nothing but
+// blanks is ever cut off the condition.
+TEST_F(SyntaxCheck, PartsAreTheWholeTextBetweenKeywords)
+{
+  ASSERT_TRUE(check(Main("ΑΝ(α > 1)ΤΟΤΕ\nΤΕΛΟΣ_ΑΝ\nΑΝ α > 1 ΤΟΤΕ χ\nΤΕΛΟΣ_ΑΝ\nα <-- β+1")));
+  EXPECT_EQ(U(s.StrucTable1[3].p1), "(α > 1)");
+  EXPECT_EQ(U(s.StrucTable1[5].p1), " α > 1 ");
+  EXPECT_EQ(U(s.StrucTable1[7].Cmd), "<--");
+  EXPECT_EQ(U(s.StrucTable1[7].p1), "  α ");
+  EXPECT_EQ(U(s.StrucTable1[7].p2), " β+1");
+}
+
+TEST_F(SyntaxCheck, StepKeywordTakesAnyRunOfBlanks)
+{
+  // Two blanks between ΜΕ and ΒΗΜΑ used to give "Δεν βρέθηκε η λέξη ΜΕ ΒΗΜΑ".
+  ASSERT_TRUE(check(Main("ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 10 ΜΕ   ΒΗΜΑ 2\nΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ")));
+  const StrucRow& gia = s.StrucTable1[3];
+  EXPECT_EQ(U(gia.Cmd), "  ΓΙΑ");
+  EXPECT_EQ(U(gia.p1), " ι ");
+  EXPECT_EQ(U(gia.p2), " 1 ");
+  EXPECT_EQ(U(gia.p3), " 10 ");
+  EXPECT_EQ(U(gia.p4), " 2");
+  ASSERT_TRUE(check(Main("ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 10\nΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ")));
+  EXPECT_EQ(U(s.StrucTable1[3].p4), " 1");
+}
+
+TEST_F(SyntaxCheck, KindsAndPartsOfDeclarationsAndConstants)
+{
+  ASSERT_TRUE(check("ΠΡΟΓΡΑΜΜΑ Τ\nΣΤΑΘΕΡΕΣ\nΝ = 10\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ : α\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+  EXPECT_EQ(U(s.StrucTable1[3].Cmd), "=");
+  EXPECT_EQ(U(s.StrucTable1[3].p1), "  Ν ");
+  EXPECT_EQ(U(s.StrucTable1[3].p2), " 10");
+  EXPECT_EQ(U(s.StrucTable1[5].Cmd), "  ΑΚΕΡΑΙΕΣ ");
+  EXPECT_EQ(U(s.StrucTable1[5].p1), " α");
+}
+
+// Text between the type and its colon would have made the declaration's kind
+// a text that no later stage knows, and the declaration would have vanished.
+TEST_F(SyntaxCheck, DeclarationWithTextBeforeItsColon)
+{
+  expectError("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ α: β\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ",
+              {3, 11, 2, "Αναμενόταν άνω-κάτω τελεία \":\".", "",
+               "Μετά την εντολή {K}ΑΚΕΡΑΙΕΣ{T} πρέπει να υπάρχει άνω-κάτω τελεία."});
+}
+
+}  // namespace
+}  // namespace kyps::test
