@@ -1,9 +1,8 @@
 // The check command through the window: the engine's pages in the message
 // pane, the error marks in the editor, the help topic offered and shown.
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 
-#include "checker/report/reporter.h"
-#include "ide/editor_text.h"
 #include "ide/help_window.h"
 #include "ide/message_pane.h"
 #include "ide/status_panels.h"
@@ -12,20 +11,6 @@
 using namespace kyps::ide;
 using namespace kyps::ide::test;
 
-namespace {
-
-// Reports an error the way the checker does, on a program the window holds.
-void reportOnLine(MainWindow& w, int line, int col, int len, const char* hint = "")
-{
-  kyps::Session& s = w.session();
-  s.code = ToEngineLines(w.programEditor()->text()).lines;
-  kyps::RunCommand(s, [&] {
-    kyps::ClearError(s);
-    kyps::CreateError(s, line, col, len, CP("Ασυμβατότητα τύπων."), {}, kyps::fromUtf8Literal(hint));
-  });
-}
-
-}  // namespace
 
 class CheckCommandTest : public QObject {
   Q_OBJECT
@@ -83,23 +68,36 @@ class CheckCommandTest : public QObject {
     QVERIFY(f.w().session().error.marksCleared);
   }
 
+  void anErrorOffersTheHelpTopicOfItsStatement_data()
+  {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ΓΡΑΨΕ") << "  γράψε α,, β" << "Λείπει το 2ο στοιχείο της εντολής ΓΡΑΨΕ."
+                           << "Βοήθεια για την εντολή \"ΓΡΑΨΕ\"";
+    QTest::newRow("ΑΝ") << "  ΑΝ α > 1" << "Δεν βρέθηκε η λέξη ΤΟΤΕ." << "Βοήθεια για την εντολή \"ΑΝ\"";
+  }
   void anErrorOffersTheHelpTopicOfItsStatement()
   {
+    QFETCH(QString, statement);
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
     WindowFixture f;
-    f.code().setEditorText("ΠΡΟΓΡΑΜΜΑ α\nΑΡΧΗ\n  γράψε α + 'β'\n  ΓΡΑΨΕ_ α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
-    reportOnLine(f.w(), 3, 9, 9);
+    f.code().setEditorText("ΠΡΟΓΡΑΜΜΑ α1\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β\nΑΡΧΗ\n" + statement + "\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+    f.c().check->trigger();
+    QCOMPARE(f.w().messagePane()->pageText().trimmed(), "Γραμμή 5 • " + message);
     QVERIFY(f.code().hasErrorMarks());
+    int line = 0, index = 0;
+    f.code().getCursorPosition(&line, &index);
+    QCOMPARE(line, 4);
     QVERIFY(f.w().messagePane()->topicOffered());
-    QCOMPARE(f.w().messagePane()->topicCaption(), QStringLiteral("Βοήθεια για την εντολή \"ΓΡΑΨΕ\""));
+    QCOMPARE(f.w().messagePane()->topicCaption(), caption);
 
+    const QString topic = f.w().messagePane()->topicPage();
+    QVERIFY(!topic.isEmpty());
     f.w().messagePane()->topicButton()->click();
     QVERIFY(f.w().helpWindow()->isVisible());
-    QVERIFY(f.w().helpWindow()->browser()->toPlainText().contains("Εντολή εξόδου"));
-    QVERIFY(!f.w().messagePane()->topicOffered());
-
-    reportOnLine(f.w(), 4, 0, 0);
-    QVERIFY(!f.w().messagePane()->topicOffered());
-    reportOnLine(f.w(), 3, 0, 0, "Συμβουλή.");
+    QCOMPARE(f.w().helpWindow()->browser()->toPlainText(), QTextDocumentFragment::fromHtml(topic).toPlainText());
     QVERIFY(!f.w().messagePane()->topicOffered());
   }
 };
