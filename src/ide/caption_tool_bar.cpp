@@ -10,7 +10,10 @@ CaptionToolBar::CaptionToolBar(const QString& caption, QWidget* parent) : QToolB
   setCaptionShown(true);
 }
 
-int CaptionToolBar::captionHeight() const { return fontMetrics().height() + 2; }
+int CaptionToolBar::captionHeight() const
+{
+  return fontMetrics().height() + 2;
+}
 
 void CaptionToolBar::setCaptionShown(bool shown)
 {

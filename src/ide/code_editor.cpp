@@ -103,7 +103,10 @@ void CodeEditor::setLineNumbersShown(bool shown)
   setMarginWidth(kNumberMargin, shown ? QStringLiteral("00000") : QString());
 }
 
-void CodeEditor::setCurrentLineColor(const QColor& color) { setCaretLineBackgroundColor(color); }
+void CodeEditor::setCurrentLineColor(const QColor& color)
+{
+  setCaretLineBackgroundColor(color);
+}
 
 void CodeEditor::setGutterColors(const QColor& background, const QColor& text)
 {
@@ -126,7 +129,10 @@ QStringList CodeEditor::editorLines() const
   return text().split(lineEnds);
 }
 
-bool CodeEditor::isBlank() const { return IsBlank(text()); }
+bool CodeEditor::isBlank() const
+{
+  return IsBlank(text());
+}
 
 int CodeEditor::lineLengthWithoutEnd(int line) const
 {

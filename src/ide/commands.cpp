@@ -10,11 +10,11 @@ namespace kyps::ide {
 namespace {
 
 enum Flag : unsigned {
-  kDisabled = 1u << 0,   // disabled at start
+  kDisabled = 1u << 0,  // disabled at start
   kCheckable = 1u << 1,
   kChecked = 1u << 2,
-  kUnwired = 1u << 3,    // carried out by a later part of the window
-  kPopup = 1u << 4,      // an item of a pop-up menu: its shortcut is only shown
+  kUnwired = 1u << 3,  // carried out by a later part of the window
+  kPopup = 1u << 4,    // an item of a pop-up menu: its shortcut is only shown
   kHidden = 1u << 5,
   kPageLocal = 1u << 6,  // its shortcut works on the page that holds it
 };
@@ -123,9 +123,12 @@ QAction* createAction(QWidget* window, const CommandSpec& spec)
   if (spec.flags & kUnwired) MarkWired(action, false);
   action->setEnabled(!(spec.flags & (kDisabled | kUnwired)));
   // A pop-up item shows the shortcut of the main command, which does the same.
-  if (spec.flags & kPopup) action->setShortcutContext(Qt::WidgetShortcut);
-  else if (spec.flags & kPageLocal) action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  else window->addAction(action);
+  if (spec.flags & kPopup)
+    action->setShortcutContext(Qt::WidgetShortcut);
+  else if (spec.flags & kPageLocal)
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  else
+    window->addAction(action);
   return action;
 }
 
@@ -161,10 +164,19 @@ Commands CreateCommands(QWidget* window)
   return c;
 }
 
-void MarkWired(QAction* action, bool wired) { action->setProperty(kUnwiredProperty, !wired); }
+void MarkWired(QAction* action, bool wired)
+{
+  action->setProperty(kUnwiredProperty, !wired);
+}
 
-bool IsWired(const QAction* action) { return !action->property(kUnwiredProperty).toBool(); }
+bool IsWired(const QAction* action)
+{
+  return !action->property(kUnwiredProperty).toBool();
+}
 
-void SetEnabledIfWired(QAction* action, bool enabled) { action->setEnabled(enabled && IsWired(action)); }
+void SetEnabledIfWired(QAction* action, bool enabled)
+{
+  action->setEnabled(enabled && IsWired(action));
+}
 
 }  // namespace kyps::ide

@@ -12,17 +12,17 @@ namespace kyps::ide {
 
 struct Commands {
   // "&Πρόγραμμα" and the run tool bar
-  QAction* run = nullptr;             // Ektelesi
-  QAction* check = nullptr;           // Elegxos
-  QAction* step = nullptr;            // Vimatika
-  QAction* pause = nullptr;           // Pafsi
-  QAction* runNoBreaks = nullptr;     // EktXorisPafsis
-  QAction* stop = nullptr;            // Termatismos
+  QAction* run = nullptr;          // Ektelesi
+  QAction* check = nullptr;        // Elegxos
+  QAction* step = nullptr;         // Vimatika
+  QAction* pause = nullptr;        // Pafsi
+  QAction* runNoBreaks = nullptr;  // EktXorisPafsis
+  QAction* stop = nullptr;         // Termatismos
   QAction* addBreak = nullptr;
   QAction* removeBreak = nullptr;
   QAction* removeAllBreaks = nullptr;
-  QAction* flowchart = nullptr;       // Diagramma
-  QAction* review = nullptr;          // ExecReview
+  QAction* flowchart = nullptr;  // Diagramma
+  QAction* review = nullptr;     // ExecReview
   QAction* newProgram = nullptr;
   QAction* open = nullptr;
   QAction* save = nullptr;
@@ -31,7 +31,7 @@ struct Commands {
   QAction* printPreview = nullptr;
   QAction* pageSetup = nullptr;
   QAction* printLineNumbers = nullptr;
-  QAction* printNow = nullptr;        // print_tb: prints without a dialog
+  QAction* printNow = nullptr;  // print_tb: prints without a dialog
   QAction* exportWeb = nullptr;
   QAction* exit = nullptr;
 
@@ -60,12 +60,12 @@ struct Commands {
 
   // "&Βοήθεια" and the tools tool bar
   QAction* help = nullptr;
-  QList<QAction*> examples;           // the eleven examples, in menu order
+  QList<QAction*> examples;  // the eleven examples, in menu order
   QAction* onlineExamples = nullptr;
   QAction* site = nullptr;
   QAction* about = nullptr;
-  QAction* cycleAppearance = nullptr; // emfanisi_tb
-  QAction* restoreView = nullptr;     // "Επαναφορά", shown in full-screen view
+  QAction* cycleAppearance = nullptr;  // emfanisi_tb
+  QAction* restoreView = nullptr;      // "Επαναφορά", shown in full-screen view
 
   // The data page's tool bar
   QAction* openData = nullptr;

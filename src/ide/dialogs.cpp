@@ -13,9 +13,12 @@ namespace {
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
   switch (icon) {
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
   }
   return QMessageBox::NoIcon;
 }
@@ -24,8 +27,10 @@ QMessageBox::StandardButton ask(QWidget* parent, const QString& title, const QSt
                                 QMessageBox::StandardButtons buttons)
 {
   QMessageBox box(boxIcon(icon), title, text, buttons, parent);
-  const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-      {QMessageBox::Yes, "&Ναι"}, {QMessageBox::No, "Ό&χι"}, {QMessageBox::Cancel, "Άκυρο"}, {QMessageBox::Ok, "ΟΚ"}};
+  const std::pair<QMessageBox::StandardButton, const char*> captions[] = {{QMessageBox::Yes, "&Ναι"},
+                                                                          {QMessageBox::No, "Ό&χι"},
+                                                                          {QMessageBox::Cancel, "Άκυρο"},
+                                                                          {QMessageBox::Ok, "ΟΚ"}};
   for (auto [button, caption] : captions)
     if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(caption));
   return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -48,9 +53,12 @@ Answer QtDialogs::askYesNoCancel(const QString& title, const QString& text)
 {
   switch (ask(m_parent, title, text, MessageIcon::Question,
               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
   }
 }
 

@@ -22,9 +22,12 @@ CodeEditor* EditCommands::focusedEditor() const
 
 void EditCommands::copy()
 {
-  if (hasFocus(m_program)) m_program->copy();
-  else if (hasFocus(m_console)) m_console->copy();
-  else if (hasFocus(m_data)) m_data->copy();
+  if (hasFocus(m_program))
+    m_program->copy();
+  else if (hasFocus(m_console))
+    m_console->copy();
+  else if (hasFocus(m_data))
+    m_data->copy();
 }
 
 void EditCommands::cut()
@@ -34,15 +37,20 @@ void EditCommands::cut()
 
 void EditCommands::paste()
 {
-  if (hasFocus(m_program)) m_program->paste();
-  else if (hasFocus(m_console)) m_console->paste();
-  else if (hasFocus(m_data)) m_data->paste();
+  if (hasFocus(m_program))
+    m_program->paste();
+  else if (hasFocus(m_console))
+    m_console->paste();
+  else if (hasFocus(m_data))
+    m_data->paste();
 }
 
 void EditCommands::selectAll()
 {
-  if (CodeEditor* editor = focusedEditor()) editor->selectAll();
-  else if (hasFocus(m_console)) m_console->selectAll();
+  if (CodeEditor* editor = focusedEditor())
+    editor->selectAll();
+  else if (hasFocus(m_console))
+    m_console->selectAll();
 }
 
 void EditCommands::undo()

@@ -5,7 +5,10 @@
 namespace kyps::ide {
 namespace {
 
-QString fromCodePoint(char32_t cp) { return QString::fromUcs4(&cp, 1); }
+QString fromCodePoint(char32_t cp)
+{
+  return QString::fromUcs4(&cp, 1);
+}
 
 // One character as the editor keeps it: itself when the code page holds it
 // unchanged, its code-page equivalent ("<--", a tonos form) otherwise, and
@@ -46,8 +49,9 @@ EngineLines ToEngineLines(const QString& editorText)
 QString DescribeUnrepresentable(const Unrepresentable& u)
 {
   const QString hex = QString::number(static_cast<uint>(u.codePoint), 16).toUpper().rightJustified(4, u'0');
-  return QStringLiteral("Γραμμή %1, στήλη %2: ο χαρακτήρας «%3» (U+%4) δεν υπάρχει στην ελληνική "
-                        "κωδικοσελίδα Windows-1253.")
+  return QStringLiteral(
+             "Γραμμή %1, στήλη %2: ο χαρακτήρας «%3» (U+%4) δεν υπάρχει στην ελληνική "
+             "κωδικοσελίδα Windows-1253.")
       .arg(u.line)
       .arg(u.column)
       .arg(fromCodePoint(u.codePoint), hex);

@@ -14,13 +14,17 @@
 namespace kyps::ide {
 namespace {
 
-const QString kUnsavedQuestion = QStringLiteral("Το πρόγραμμα δεν έχει αποθηκευθεί.\nΝα γίνει αποθήκευση τώρα;");
+const QString kUnsavedQuestion =
+    QStringLiteral("Το πρόγραμμα δεν έχει αποθηκευθεί.\nΝα γίνει αποθήκευση τώρα;");
 const QString kReadOnly = QStringLiteral("Το αρχείο αυτό είναι μόνο για ανάγνωση.");
 const QString kErrorTitle = QStringLiteral("Σφάλμα");
 const QString kOpenTitle = QStringLiteral("Άνοιγμα προγράμματος");
 
 // The folder of a path, as a save dialog shows it once its file name is emptied.
-QString emptiedName(const QString& path) { return QFileInfo(path).absolutePath() + QLatin1Char('/'); }
+QString emptiedName(const QString& path)
+{
+  return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
 
 // Text that ends in blanks loses them: "  α <-- 1   " -> "  α <-- 1".
 QString withoutTrailingBlanks(const QString& line)
@@ -62,7 +66,10 @@ const FileDialogKind& FileCommands::dataSaveDialog()
 
 FileCommands::FileCommands(MainWindow& window, Dialogs& dialogs) : m_window(window), m_dialogs(dialogs) {}
 
-void FileCommands::markModified() { setSaved(false); }
+void FileCommands::markModified()
+{
+  setSaved(false);
+}
 
 void FileCommands::setSaved(bool saved)
 {
@@ -76,7 +83,10 @@ void FileCommands::setCurrentFile(const QString& path)
   m_window.applyWindowTitle(path);
 }
 
-void FileCommands::disableSave() { m_window.commands().save->setEnabled(false); }
+void FileCommands::disableSave()
+{
+  m_window.commands().save->setEnabled(false);
+}
 
 // ---- the unsaved-work question and saving -------------------------------
 
@@ -84,9 +94,12 @@ FileCommands::Leave FileCommands::mayLeave(const QString& title, bool askEvenIfB
 {
   if (m_saved || (!askEvenIfBlank && m_window.programEditor()->isBlank())) return Leave::WithoutQuestion;
   switch (m_dialogs.askYesNoCancel(title, kUnsavedQuestion)) {
-    case Answer::Yes: return saveBeforeLeaving() ? Leave::AfterQuestion : Leave::Stay;
-    case Answer::No: return Leave::AfterQuestion;
-    case Answer::Cancel: break;
+    case Answer::Yes:
+      return saveBeforeLeaving() ? Leave::AfterQuestion : Leave::Stay;
+    case Answer::No:
+      return Leave::AfterQuestion;
+    case Answer::Cancel:
+      break;
   }
   return Leave::Stay;
 }
@@ -113,10 +126,10 @@ QString FileCommands::askProgramSaveName()
     }
     // The dialog asked about the name the user typed, not the completed one.
     if (name != chosen && QFileInfo::exists(name) &&
-        !m_dialogs.askYesNo(programSaveDialog().title,
-                            QStringLiteral("Το αρχείο «%1» υπάρχει ήδη.\nΝα αντικατασταθεί;")
-                                .arg(QFileInfo(name).fileName()),
-                            MessageIcon::Question))
+        !m_dialogs.askYesNo(
+            programSaveDialog().title,
+            QStringLiteral("Το αρχείο «%1» υπάρχει ήδη.\nΝα αντικατασταθεί;").arg(QFileInfo(name).fileName()),
+            MessageIcon::Question))
       continue;
     return name;
   }
@@ -203,9 +216,12 @@ bool FileCommands::confirmClose()
 {
   if (m_saved) return true;
   switch (m_dialogs.askYesNoCancel(QStringLiteral("Έξοδος"), kUnsavedQuestion)) {
-    case Answer::Yes: return saveBeforeLeaving();
-    case Answer::No: return true;
-    case Answer::Cancel: break;
+    case Answer::Yes:
+      return saveBeforeLeaving();
+    case Answer::No:
+      return true;
+    case Answer::Cancel:
+      break;
   }
   return false;
 }
@@ -296,7 +312,8 @@ void FileCommands::openExample(int index)
 void FileCommands::openAtStartUp(const QString& path)
 {
   if (!QFileInfo::exists(path)) {
-    m_dialogs.showMessage(kOpenTitle, QStringLiteral("Δεν εντοπίστηκε το ζητούμενο αρχείο."), MessageIcon::Error);
+    m_dialogs.showMessage(kOpenTitle, QStringLiteral("Δεν εντοπίστηκε το ζητούμενο αρχείο."),
+                          MessageIcon::Error);
     return;
   }
   const std::optional<QString> text = readFile(path, kOpenTitle);
@@ -363,10 +380,10 @@ void FileCommands::saveData()
       continue;
     }
     if (name != chosen && QFileInfo::exists(name) &&
-        !m_dialogs.askYesNo(dataSaveDialog().title,
-                            QStringLiteral("Το αρχείο «%1» υπάρχει ήδη.\nΝα αντικατασταθεί;")
-                                .arg(QFileInfo(name).fileName()),
-                            MessageIcon::Question))
+        !m_dialogs.askYesNo(
+            dataSaveDialog().title,
+            QStringLiteral("Το αρχείο «%1» υπάρχει ήδη.\nΝα αντικατασταθεί;").arg(QFileInfo(name).fileName()),
+            MessageIcon::Question))
       continue;
     writeEditor(false, name, dataSaveDialog().title);
     return;

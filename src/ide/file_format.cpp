@@ -20,8 +20,10 @@ Text engineText(const QString& s)
 
 QString withoutFinalLineEnd(QString text)
 {
-  if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
-  else if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
+  if (text.endsWith(QLatin1String("\r\n")))
+    text.chop(2);
+  else if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+    text.chop(1);
   return text;
 }
 

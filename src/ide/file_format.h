@@ -18,8 +18,8 @@ LoadedFile ReadTextFile(const QString& path);
 
 struct SavedFile {
   bool ok = false;
-  QString error;                           // when the disk refused the file
-  std::vector<Unrepresentable> problems;   // characters the code page cannot hold
+  QString error;                          // when the disk refused the file
+  std::vector<Unrepresentable> problems;  // characters the code page cannot hold
 };
 // Writes through a temporary file in the same folder that then replaces the
 // target, so a failed save leaves the previous file as it was. Nothing is

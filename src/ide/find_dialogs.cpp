@@ -24,7 +24,8 @@ bool FindNext(CodeEditor& editor, const FindOptions& o)
 static bool selectionIsOccurrence(CodeEditor& editor, const FindOptions& o)
 {
   if (!editor.hasSelectedText()) return false;
-  return QString::compare(editor.selectedText(), o.text, o.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+  return QString::compare(editor.selectedText(), o.text,
+                          o.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
 bool ReplaceNext(CodeEditor& editor, const FindOptions& o, const QString& replacement)
@@ -49,7 +50,8 @@ int ReplaceAll(CodeEditor& editor, const FindOptions& o, const QString& replacem
   return count;
 }
 
-FindDialog::FindDialog(CodeEditor& editor, bool withReplace, QWidget* parent) : QDialog(parent), m_editor(editor)
+FindDialog::FindDialog(CodeEditor& editor, bool withReplace, QWidget* parent)
+    : QDialog(parent), m_editor(editor)
 {
   setWindowTitle(withReplace ? QStringLiteral("Αντικατάσταση") : QStringLiteral("Εύρεση"));
   setModal(false);
@@ -91,8 +93,8 @@ FindDialog::FindDialog(CodeEditor& editor, bool withReplace, QWidget* parent) : 
     connect(buttons->addButton(QStringLiteral("Αντικατάσταση ό&λων"), QDialogButtonBox::ActionRole),
             &QPushButton::clicked, this, &FindDialog::replaceAll);
   }
-  connect(buttons->addButton(QStringLiteral("Άκυρο"), QDialogButtonBox::RejectRole), &QPushButton::clicked, this,
-          &QDialog::reject);
+  connect(buttons->addButton(QStringLiteral("Άκυρο"), QDialogButtonBox::RejectRole), &QPushButton::clicked,
+          this, &QDialog::reject);
 
   auto* left = new QVBoxLayout;
   left->addLayout(form);
@@ -127,16 +129,25 @@ void FindDialog::report(bool found)
   m_editor.setFocus();
 }
 
-void FindDialog::findNext() { report(FindNext(m_editor, options())); }
+void FindDialog::findNext()
+{
+  report(FindNext(m_editor, options()));
+}
 
-void FindDialog::replaceNext() { report(ReplaceNext(m_editor, options(), m_replace->text())); }
+void FindDialog::replaceNext()
+{
+  report(ReplaceNext(m_editor, options(), m_replace->text()));
+}
 
 void FindDialog::replaceAll()
 {
   const int count = ReplaceAll(m_editor, options(), m_replace->text());
-  if (count == 0) m_result->setText(QStringLiteral("Δεν βρέθηκε το «%1».").arg(m_find->text()));
-  else if (count == 1) m_result->setText(QStringLiteral("Έγινε 1 αντικατάσταση."));
-  else m_result->setText(QStringLiteral("Έγιναν %1 αντικαταστάσεις.").arg(count));
+  if (count == 0)
+    m_result->setText(QStringLiteral("Δεν βρέθηκε το «%1».").arg(m_find->text()));
+  else if (count == 1)
+    m_result->setText(QStringLiteral("Έγινε 1 αντικατάσταση."));
+  else
+    m_result->setText(QStringLiteral("Έγιναν %1 αντικαταστάσεις.").arg(count));
   m_editor.setFocus();
 }
 

@@ -1,10 +1,10 @@
 #include "help_window.h"
 
-#include "page_markup.h"
-
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "page_markup.h"
 
 namespace kyps::ide {
 

@@ -1,9 +1,8 @@
 #include "main_window.h"
 
 #include <QAction>
-#include <QBoxLayout>
-#include <QSplitter>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -11,9 +10,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -38,7 +38,10 @@
 
 // The icons are compiled into this static library; a program that links it
 // registers them before the first window needs them.
-static void initIcons() { Q_INIT_RESOURCE(ide); }
+static void initIcons()
+{
+  Q_INIT_RESOURCE(ide);
+}
 
 namespace kyps::ide {
 
@@ -71,8 +74,8 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   // Ctrl+Tab leaves the editors, which keep Tab for indentation.
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
           [this] { focusNextChild(); });
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated, this,
-          [this] { focusPreviousChild(); });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated,
+          this, [this] { focusPreviousChild(); });
   setTheme(Theme::Office2003Silver);
 }
 
@@ -107,7 +110,8 @@ void MainWindow::connectEditors()
   connect(m_code, &CodeEditor::filesDropped, m_files.get(), &FileCommands::dropFiles);
   connect(m_code, &CodeEditor::popupMenuWanted, this, [this](const QPoint& p) { showPopup(m_codePopup, p); });
 
-  connect(m_data, &QsciScintilla::textChanged, this, [this] { ApplyDataText(m_commands, !m_data->isBlank()); });
+  connect(m_data, &QsciScintilla::textChanged, this,
+          [this] { ApplyDataText(m_commands, !m_data->isBlank()); });
   connect(m_data, &QsciScintilla::selectionChanged, this,
           [this] { ApplyDataSelection(m_commands, m_data->hasSelectedText()); });
   connect(m_data, &CodeEditor::popupMenuWanted, this, [this](const QPoint& p) { showPopup(m_dataPopup, p); });
@@ -119,7 +123,8 @@ void MainWindow::connectEditors()
     showPopup(m_consolePopup, m_console->mapToGlobal(p));
   });
 
-  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ApplyClipboard(m_commands); });
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          [this] { ApplyClipboard(m_commands); });
   connect(m_bottomPager, &QTabWidget::currentChanged, this, [this](int page) {
     if (page == kDataPage) m_data->setFocus();
   });
@@ -179,10 +184,16 @@ void MainWindow::connectCommands()
   on(c.onlineExamples, [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kExamplesAddress))); });
 }
 
-void MainWindow::showPopup(QMenu* menu, const QPoint& globalPos) { menu->popup(globalPos); }
+void MainWindow::showPopup(QMenu* menu, const QPoint& globalPos)
+{
+  menu->popup(globalPos);
+}
 
 // The tool-bar menu of the docks; QMainWindow deletes it once it is closed.
-QMenu* MainWindow::createPopupMenu() { return BuildToolBarPopup(this, m_commands); }
+QMenu* MainWindow::createPopupMenu()
+{
+  return BuildToolBarPopup(this, m_commands);
+}
 
 // The first key press or click in the program editor after an error clears
 // its marks and the status texts.
@@ -203,7 +214,10 @@ void MainWindow::stopRunIfActive()
   if (m_session.run.ExecActive && m_session.stopRun) m_session.stopRun();
 }
 
-void MainWindow::clearExecutionReview() { m_commands.review->setEnabled(false); }
+void MainWindow::clearExecutionReview()
+{
+  m_commands.review->setEnabled(false);
+}
 
 void MainWindow::setDataOption(bool on)
 {
@@ -277,11 +291,20 @@ void MainWindow::clearErrorMarks()
   m_data->clearUnderlines();
 }
 
-void MainWindow::replaceEditorLine(int index, const QString& text) { m_code->replaceLine(index, text); }
+void MainWindow::replaceEditorLine(int index, const QString& text)
+{
+  m_code->replaceLine(index, text);
+}
 
-void MainWindow::setActiveLine(int line) { m_code->setActiveLine(line - 1); }
+void MainWindow::setActiveLine(int line)
+{
+  m_code->setActiveLine(line - 1);
+}
 
-void MainWindow::focusProgramEditor() { m_code->setFocus(); }
+void MainWindow::focusProgramEditor()
+{
+  m_code->setFocus();
+}
 
 // ---- commands -----------------------------------------------------------------
 
@@ -314,8 +337,10 @@ void MainWindow::setFullScreenConsole(bool on)
   }
   static_cast<QBoxLayout*>(m_consolePage->layout())->insertWidget(0, m_console, 1);
   m_views->setCurrentWidget(m_horSplitter);
-  if (m_wasMaximized) showMaximized();
-  else showNormal();
+  if (m_wasMaximized)
+    showMaximized();
+  else
+    showNormal();
   m_bottomPager->setCurrentIndex(kMessagesPage);
   m_messages->showPage({});
   m_bottomPager->setCurrentIndex(kConsolePage);

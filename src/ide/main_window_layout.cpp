@@ -188,12 +188,11 @@ QWidget* MainWindow::setupDataPage()
   bar->setIconSize(QSize(20, 20));
   bar->addActions({m_commands.openData, m_commands.saveData});
   bar->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(bar, &QWidget::customContextMenuRequested, this,
-          [this, bar](const QPoint& p) {
-            QMenu* menu = createPopupMenu();
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(bar->mapToGlobal(p));
-          });
+  connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint& p) {
+    QMenu* menu = createPopupMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(bar->mapToGlobal(p));
+  });
   for (QAction* action : bar->actions())
     if (QWidget* button = bar->widgetForAction(action)) button->setFocusPolicy(Qt::TabFocus);
   if (QWidget* b = bar->widgetForAction(m_commands.openData)) b->setObjectName(QStringLiteral("OpenData_tb"));
@@ -247,7 +246,10 @@ void MainWindow::setupToolBars()
   updateToolBarLook();
 }
 
-QList<CaptionToolBar*> MainWindow::toolBars() const { return {m_runBar, m_programBar, m_editBar, m_toolsBar}; }
+QList<CaptionToolBar*> MainWindow::toolBars() const
+{
+  return {m_runBar, m_programBar, m_editBar, m_toolsBar};
+}
 
 // On the top dock a bar shows its caption (when the option is on) and the run
 // button its text; on a side dock both are hidden and the run bar narrows.

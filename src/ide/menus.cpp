@@ -17,8 +17,10 @@ QMenu* addMenu(QMenuBar* bar, const char* title, std::initializer_list<QAction*>
 {
   QMenu* menu = bar->addMenu(QString::fromUtf8(title));
   for (QAction* item : items) {
-    if (item) menu->addAction(item);
-    else menu->addSeparator();
+    if (item)
+      menu->addAction(item);
+    else
+      menu->addSeparator();
   }
   return menu;
 }
@@ -31,8 +33,10 @@ CaptionToolBar* addToolBar(QMainWindow* window, const char* caption, const char*
   bar->setAllowedAreas(Qt::TopToolBarArea | Qt::LeftToolBarArea | Qt::RightToolBarArea);
   bar->setIconSize(QSize(24, 24));
   for (QAction* item : items) {
-    if (item) bar->addAction(item);
-    else bar->addSeparator();
+    if (item)
+      bar->addAction(item);
+    else
+      bar->addSeparator();
   }
   window->addToolBar(Qt::TopToolBarArea, bar);
   return bar;
@@ -105,14 +109,16 @@ ToolBars BuildToolBars(QMainWindow* window, const Commands& c)
   nameButton(bars.program, c.save, "save_tb");
   nameButton(bars.program, c.printNow, "print_tb");
 
-  bars.edit = addToolBar(window, "Επεξεργασία", "EpeksergasiaToolBar", {c.cut, c.copy, c.paste, c.undo, c.redo});
+  bars.edit =
+      addToolBar(window, "Επεξεργασία", "EpeksergasiaToolBar", {c.cut, c.copy, c.paste, c.undo, c.redo});
   nameButton(bars.edit, c.cut, "cut_tb");
   nameButton(bars.edit, c.copy, "copy_tb");
   nameButton(bars.edit, c.paste, "paste_tb");
   nameButton(bars.edit, c.undo, "undo_tb");
   nameButton(bars.edit, c.redo, "redo_tb");
 
-  bars.tools = addToolBar(window, "Βοηθητικά", "VoithitikaToolBar", {c.help, c.site, c.cycleAppearance, c.about});
+  bars.tools =
+      addToolBar(window, "Βοηθητικά", "VoithitikaToolBar", {c.help, c.site, c.cycleAppearance, c.about});
   nameButton(bars.tools, c.help, "help_tb");
   nameButton(bars.tools, c.site, "site_tb");
   nameButton(bars.tools, c.cycleAppearance, "emfanisi_tb");

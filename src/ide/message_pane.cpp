@@ -1,10 +1,10 @@
 #include "message_pane.h"
 
-#include "page_markup.h"
-
 #include <QHBoxLayout>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "page_markup.h"
 
 namespace kyps::ide {
 
@@ -78,9 +78,15 @@ MessagePane::MessagePane(QWidget* parent) : QWidget(parent)
   usePaper(this);
 }
 
-void MessagePane::showPage(const QString& html) { m_browser->setHtml(NestedPage(html)); }
+void MessagePane::showPage(const QString& html)
+{
+  m_browser->setHtml(NestedPage(html));
+}
 
-QString MessagePane::pageText() const { return m_browser->toPlainText(); }
+QString MessagePane::pageText() const
+{
+  return m_browser->toPlainText();
+}
 
 void MessagePane::offerTopic(const QString& caption, const QString& page)
 {
@@ -90,8 +96,14 @@ void MessagePane::offerTopic(const QString& caption, const QString& page)
   m_strip->setVisible(!caption.isEmpty());
 }
 
-bool MessagePane::topicOffered() const { return !m_strip->isHidden(); }
+bool MessagePane::topicOffered() const
+{
+  return !m_strip->isHidden();
+}
 
-QString MessagePane::topicCaption() const { return m_topicButton->text(); }
+QString MessagePane::topicCaption() const
+{
+  return m_topicButton->text();
+}
 
 }  // namespace kyps::ide

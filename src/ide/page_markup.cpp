@@ -21,7 +21,7 @@ bool isInline(const QString& name)
 // Cells, rows and tables end whatever inline markup their content left open.
 bool isCellBoundary(const QString& name)
 {
-  static const QStringList kCells = {QStringLiteral("td"), QStringLiteral("th"), QStringLiteral("tr"),
+  static const QStringList kCells = {QStringLiteral("td"),    QStringLiteral("th"),   QStringLiteral("tr"),
                                      QStringLiteral("table"), QStringLiteral("body"), QStringLiteral("html")};
   return kCells.contains(name);
 }
@@ -101,8 +101,10 @@ QString NestedPage(const QString& html)
     const QRegularExpressionMatch m = it.next();
     n.text(QStringView(html).mid(done, m.capturedStart() - done));
     const QString name = m.captured(2).toLower();
-    if (m.captured(1).isEmpty()) n.open(name, m.captured(0));
-    else n.close(name, m.captured(0));
+    if (m.captured(1).isEmpty())
+      n.open(name, m.captured(0));
+    else
+      n.close(name, m.captured(0));
     done = m.capturedEnd();
   }
   n.text(QStringView(html).mid(done));

@@ -14,8 +14,10 @@ namespace {
 QString iconFile(int icon)
 {
   switch (icon) {
-    case 86: return QStringLiteral(":/icons/busy.svg");
-    default: return {};
+    case 86:
+      return QStringLiteral(":/icons/busy.svg");
+    default:
+      return {};
   }
 }
 
@@ -63,9 +65,18 @@ void StatusPanels::setIcon(int icon)
   showIcon(m_iconPanel, iconFile(icon));
 }
 
-void StatusPanels::setText(const QString& text) { m_textPanel->setText(text); }
-QString StatusPanels::text() const { return m_textPanel->text(); }
-int StatusPanels::progress() const { return m_progressPanel->value(); }
+void StatusPanels::setText(const QString& text)
+{
+  m_textPanel->setText(text);
+}
+QString StatusPanels::text() const
+{
+  return m_textPanel->text();
+}
+int StatusPanels::progress() const
+{
+  return m_progressPanel->value();
+}
 
 // The check runs without returning to the event loop, so each step is
 // painted at once.
@@ -85,7 +96,8 @@ void StatusPanels::setSaved(bool saved)
 {
   if (saved == m_saved) return;
   m_saved = saved;
-  showIcon(m_savedPanel, saved ? QStringLiteral(":/icons/saved.svg") : QStringLiteral(":/icons/modified.svg"));
+  showIcon(m_savedPanel,
+           saved ? QStringLiteral(":/icons/saved.svg") : QStringLiteral(":/icons/modified.svg"));
   m_savedPanel->setToolTip(saved ? QStringLiteral("Το πρόγραμμα είναι αποθηκευμένο.")
                                  : QStringLiteral("Το πρόγραμμα έχει αλλαγές που δεν έχουν αποθηκευθεί."));
   m_savedPanel->setAccessibleDescription(m_savedPanel->toolTip());

@@ -71,17 +71,23 @@ QString gradient(const QColor& top, const QColor& bottom)
 
 }  // namespace
 
-Theme NextTheme(Theme theme) { return static_cast<Theme>((static_cast<int>(theme) + 1) % kThemeCount); }
+Theme NextTheme(Theme theme)
+{
+  return static_cast<Theme>((static_cast<int>(theme) + 1) % kThemeCount);
+}
 
 QString ThemeName(Theme theme)
 {
   static const char* const kNames[kThemeCount] = {
-      "tsOffice2003Blue",  "tsOffice2003Silver",   "tsOffice2003Olive", "tsOffice2003Classic",
+      "tsOffice2003Blue", "tsOffice2003Silver",   "tsOffice2003Olive", "tsOffice2003Classic",
       "tsOffice2007Luna", "tsOffice2007Obsidian", "tsWhidbey"};
   return QString::fromLatin1(kNames[static_cast<int>(theme)]);
 }
 
-const ThemeColors& ColorsOf(Theme theme) { return kColors[static_cast<int>(theme)]; }
+const ThemeColors& ColorsOf(Theme theme)
+{
+  return kColors[static_cast<int>(theme)];
+}
 
 ThemeEffects EffectsOf(Theme theme)
 {
@@ -108,10 +114,13 @@ QString StyleSheetOf(Theme theme)
              "QMenuBar { background: %1; border-bottom: 1px solid %2; color: %9; }"
              "QMenuBar::item { background: transparent; padding: 3px 8px; }"
              "QMenuBar::item:selected { background: %3; border: 1px solid %4; color: black; }"
-             "QToolBar { background: %1; border: 1px solid %2; border-radius: 3px; padding: 1px; spacing: 1px; }"
-             "QToolBar QToolButton { border: 1px solid transparent; border-radius: 2px; padding: 2px; color: %9; }"
+             "QToolBar { background: %1; border: 1px solid %2; border-radius: 3px; padding: 1px; spacing: "
+             "1px; }"
+             "QToolBar QToolButton { border: 1px solid transparent; border-radius: 2px; padding: 2px; color: "
+             "%9; }"
              "QToolBar QToolButton:hover { background: %3; border-color: %4; color: black; }"
-             "QToolBar QToolButton:pressed, QToolBar QToolButton:checked { background: %5; border-color: %4; }"
+             "QToolBar QToolButton:pressed, QToolBar QToolButton:checked { background: %5; border-color: %4; "
+             "}"
              "QToolBar QToolButton:disabled { color: %10; }"
              "QStatusBar { background: %1; border-top: 1px solid %2; color: %9; }"
              "QStatusBar QLabel { color: %9; }"

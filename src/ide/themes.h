@@ -21,7 +21,7 @@ QString ThemeName(Theme theme);  // "tsOffice2003Blue", as the appearance window
 
 struct ThemeColors {
   QColor window, windowText, base, alternateBase, text, button, highlight, highlightedText;
-  QColor barTop, barBottom, barBorder;       // menu bar, tool bars, tabs
+  QColor barTop, barBottom, barBorder;        // menu bar, tool bars, tabs
   QColor hoverTop, hoverBottom, hoverBorder;  // a tool button under the mouse
   QColor headerStart, headerEnd;              // the grids' header gradient
   QColor gutter, gutterText;                  // the editors' line numbers

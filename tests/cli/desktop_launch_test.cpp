@@ -1,7 +1,6 @@
 // `kypselida` hands over to the desktop program beside it when no verb is
 // given, and keeps its verbs to itself.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -19,8 +18,9 @@ class DesktopLaunch : public ::testing::Test {
  protected:
   void SetUp() override
   {
-    dir = fs::temp_directory_path() / ("kyps_launch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("kyps_launch_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy_file(KYPS_CLI, dir / "kypselida");

@@ -11,7 +11,6 @@
 using namespace kyps::ide;
 using namespace kyps::ide::test;
 
-
 class CheckCommandTest : public QObject {
   Q_OBJECT
 
@@ -73,9 +72,12 @@ class CheckCommandTest : public QObject {
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("ΓΡΑΨΕ") << "  γράψε α,, β" << "Λείπει το 2ο στοιχείο της εντολής ΓΡΑΨΕ."
+    QTest::newRow("ΓΡΑΨΕ") << "  γράψε α,, β"
+                           << "Λείπει το 2ο στοιχείο της εντολής ΓΡΑΨΕ."
                            << "Βοήθεια για την εντολή \"ΓΡΑΨΕ\"";
-    QTest::newRow("ΑΝ") << "  ΑΝ α > 1" << "Δεν βρέθηκε η λέξη ΤΟΤΕ." << "Βοήθεια για την εντολή \"ΑΝ\"";
+    QTest::newRow("ΑΝ") << "  ΑΝ α > 1"
+                        << "Δεν βρέθηκε η λέξη ΤΟΤΕ."
+                        << "Βοήθεια για την εντολή \"ΑΝ\"";
   }
   void anErrorOffersTheHelpTopicOfItsStatement()
   {
@@ -83,7 +85,8 @@ class CheckCommandTest : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, caption);
     WindowFixture f;
-    f.code().setEditorText("ΠΡΟΓΡΑΜΜΑ α1\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β\nΑΡΧΗ\n" + statement + "\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+    f.code().setEditorText("ΠΡΟΓΡΑΜΜΑ α1\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β\nΑΡΧΗ\n" + statement +
+                           "\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
     f.c().check->trigger();
     QCOMPARE(f.w().messagePane()->pageText().trimmed(), "Γραμμή 5 • " + message);
     QVERIFY(f.code().hasErrorMarks());
@@ -97,7 +100,8 @@ class CheckCommandTest : public QObject {
     QVERIFY(!topic.isEmpty());
     f.w().messagePane()->topicButton()->click();
     QVERIFY(f.w().helpWindow()->isVisible());
-    QCOMPARE(f.w().helpWindow()->browser()->toPlainText(), QTextDocumentFragment::fromHtml(topic).toPlainText());
+    QCOMPARE(f.w().helpWindow()->browser()->toPlainText(),
+             QTextDocumentFragment::fromHtml(topic).toPlainText());
     QVERIFY(!f.w().messagePane()->topicOffered());
   }
 };

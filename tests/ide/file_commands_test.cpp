@@ -17,7 +17,10 @@ const QString kUnsaved = QStringLiteral("Το πρόγραμμα δεν έχει
 const QString kProgram = QStringLiteral("ΠΡΟΓΡΑΜΜΑ Άσκηση_1\nΑΡΧΗ\n  ΓΡΑΨΕ 'α'\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
 
 // An edited program, as the user leaves it.
-void edit(WindowFixture& f, const QString& text = kProgram) { f.code().setEditorText(text); }
+void edit(WindowFixture& f, const QString& text = kProgram)
+{
+  f.code().setEditorText(text);
+}
 
 }  // namespace
 
@@ -273,7 +276,8 @@ class FileCommandsTest : public QObject {
   void missingCommandLineFile()
   {
     WindowFixture f(QStringLiteral("/nowhere/άσκηση.psc"));
-    QCOMPARE(f.dialogs->asked("message"), QStringList{"Άνοιγμα προγράμματος|Δεν εντοπίστηκε το ζητούμενο αρχείο."});
+    QCOMPARE(f.dialogs->asked("message"),
+             QStringList{"Άνοιγμα προγράμματος|Δεν εντοπίστηκε το ζητούμενο αρχείο."});
     QVERIFY(f.code().isBlank());
     QVERIFY(!f.c().check->isEnabled());
     QVERIFY(f.c().open->isEnabled());

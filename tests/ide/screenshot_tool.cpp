@@ -12,8 +12,8 @@
 #include "ide/caption_tool_bar.h"
 #include "ide/code_editor.h"
 #include "ide/help_window.h"
-#include "ide/message_pane.h"
 #include "ide/main_window.h"
+#include "ide/message_pane.h"
 #include "scripted_dialogs.h"
 
 int main(int argc, char** argv)
@@ -49,8 +49,7 @@ int main(int argc, char** argv)
       kyps::CreateError(s, line, col, 3,
                         CP("Ασυμβατότητα τύπων στην εντολή ") + kyps::KeywordName(CP("ΓΡΑΨΕ")) +
                             CP(" για το ") + kyps::CodeName(CP("α < β")) + ".",
-                        kyps::CompareTable(CP("Αναμενόταν"), CP("ΑΚΕΡΑΙΑ"), CP("Βρέθηκε"),
-                                           CP("ΧΑΡΑΚΤΗΡΕΣ")));
+                        kyps::CompareTable(CP("Αναμενόταν"), CP("ΑΚΕΡΑΙΑ"), CP("Βρέθηκε"), CP("ΧΑΡΑΚΤΗΡΕΣ")));
     });
   }
   QApplication::processEvents();

@@ -17,11 +17,15 @@ class TextEdgesTest : public QObject {
   {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("tab") << "\tα\tβ" << "  α  β";
-    QTest::newRow("arrow") << "α ← 1" << "α <-- 1";
+    QTest::newRow("tab") << "\tα\tβ"
+                         << "  α  β";
+    QTest::newRow("arrow") << "α ← 1"
+                           << "α <-- 1";
     QTest::newRow("oxia") << QString::fromUtf8("\u1F71\u1F73") << "άέ";
-    QTest::newRow("outside the code page stays visible") << "ΓΡΑΨΕ ☺ 𝄞" << "ΓΡΑΨΕ ☺ 𝄞";
-    QTest::newRow("unchanged") << "ΤΕΛΟΣ_ΑΝ 'ό,τι'" << "ΤΕΛΟΣ_ΑΝ 'ό,τι'";
+    QTest::newRow("outside the code page stays visible") << "ΓΡΑΨΕ ☺ 𝄞"
+                                                         << "ΓΡΑΨΕ ☺ 𝄞";
+    QTest::newRow("unchanged") << "ΤΕΛΟΣ_ΑΝ 'ό,τι'"
+                               << "ΤΕΛΟΣ_ΑΝ 'ό,τι'";
   }
   void normalisesInput()
   {
@@ -37,7 +41,8 @@ class TextEdgesTest : public QObject {
     QCOMPARE(lines.problems[0].line, 2);
     QCOMPARE(lines.problems[0].column, 3);
     QCOMPARE(lines.problems[1].column, 5);
-    QVERIFY(DescribeUnrepresentable(lines.problems[1]).startsWith("Γραμμή 2, στήλη 5: ο χαρακτήρας «☺» (U+263A)"));
+    QVERIFY(DescribeUnrepresentable(lines.problems[1])
+                .startsWith("Γραμμή 2, στήλη 5: ο χαρακτήρας «☺» (U+263A)"));
   }
 
   void derivesNames_data()
@@ -49,12 +54,12 @@ class TextEdgesTest : public QObject {
     QTest::newRow("txt appended") << WithExtension("τιμές", ".txt") << "τιμές.txt";
     QTest::newRow("TXT kept") << WithExtension("τιμές.TXT", ".txt") << "τιμές.TXT";
     QTest::newRow("data file") << DataFileNameFor("/a/μέσος.PSC") << "/a/μέσος  [δεδομένα].txt";
-    QTest::newRow("data file of another extension") << DataFileNameFor("/a/μέσος.txt")
-                                                     << "/a/μέσος.txt  [δεδομένα].txt";
+    QTest::newRow("data file of another extension")
+        << DataFileNameFor("/a/μέσος.txt") << "/a/μέσος.txt  [δεδομένα].txt";
     QTest::newRow("title") << WindowTitleFor("/a/Άσκηση_1.psc") << "Άσκηση_1 - Κυψελίδα";
     QTest::newRow("no file") << WindowTitleFor({}) << "Κυψελίδα";
-    QTest::newRow("program title")
-        << ProgramTitle({"! σχόλιο", "  πρόγραμμα   Άσκηση_1  ", "ΠΡΟΓΡΑΜΜΑ Άλλο"}) << "Άσκηση_1";
+    QTest::newRow("program title") << ProgramTitle({"! σχόλιο", "  πρόγραμμα   Άσκηση_1  ", "ΠΡΟΓΡΑΜΜΑ Άλλο"})
+                                   << "Άσκηση_1";
     QTest::newRow("no program line") << ProgramTitle({"ΑΡΧΗ"}) << "";
   }
   void derivesNames()
@@ -74,10 +79,13 @@ class TextEdgesTest : public QObject {
     QTest::newRow("quoted keyword ends bold only")
         << R"(<FONT face="V">η <FONT color="n"><b>"ΑΝ"<FONT face="V"></b> δεν)"
         << R"(<FONT face="V">η <FONT color="n"><b>"ΑΝ"<FONT face="V"></font></b><FONT face="V"> δεν</font></font></font>)";
-    QTest::newRow("stray end of bold dropped") << R"(<FONT c="0"></b>α)" << R"(<FONT c="0">α</font>)";
-    QTest::newRow("cells end inline markup") << R"(<td><FONT s="2">α</td><td>β)" << R"(<td><FONT s="2">α</font></td><td>β)";
+    QTest::newRow("stray end of bold dropped") << R"(<FONT c="0"></b>α)"
+                                               << R"(<FONT c="0">α</font>)";
+    QTest::newRow("cells end inline markup") << R"(<td><FONT s="2">α</td><td>β)"
+                                             << R"(<td><FONT s="2">α</font></td><td>β)";
     QTest::newRow("paragraph keeps the font")
-        << R"(<FONT s="2"><p align="right">α)" << R"(<FONT s="2"></font><p align="right"><FONT s="2">α</font>)";
+        << R"(<FONT s="2"><p align="right">α)"
+        << R"(<FONT s="2"></font><p align="right"><FONT s="2">α</font>)";
   }
   void nestsPagesForQt()
   {

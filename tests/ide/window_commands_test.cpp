@@ -47,10 +47,11 @@ class WindowCommandsTest : public QObject {
   void programTextCommandsFollowTheText()
   {
     WindowFixture f;
-    const QList<QAction*> textCommands = {f.c().check, f.c().flowchart, f.c().save, f.c().saveAs,
-                                          f.c().find, f.c().replace, f.c().codeSelectAll};
-    const QList<QAction*> laterCommands = {f.c().run, f.c().step, f.c().runNoBreaks, f.c().printNow,
-                                           f.c().exportWeb, f.c().breakpointsMenu->menuAction()};
+    const QList<QAction*> textCommands = {f.c().check, f.c().flowchart, f.c().save,         f.c().saveAs,
+                                          f.c().find,  f.c().replace,   f.c().codeSelectAll};
+    const QList<QAction*> laterCommands = {f.c().run,         f.c().step,
+                                           f.c().runNoBreaks, f.c().printNow,
+                                           f.c().exportWeb,   f.c().breakpointsMenu->menuAction()};
     for (QAction* a : textCommands + laterCommands) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
     QVERIFY(!f.c().newProgram->isEnabled());
     QVERIFY(f.c().open->isEnabled());
@@ -254,6 +255,12 @@ class WindowCommandsTest : public QObject {
     }
     for (QAction* a : f.w().menuBar()->actions())
       if (a->menu()) QVERIFY2(a->text().contains('&'), qPrintable(a->text()));
+
+    // The editors keep Tab for indentation; Ctrl+Tab leaves them.
+    focus(&f.code());
+    QTest::keyClick(&f.code(), Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_VERIFY(!f.code().hasFocus());
+    QVERIFY(f.code().isBlank());
   }
 
   void everyControlHasAnAccessibleName()
@@ -269,7 +276,8 @@ class WindowCommandsTest : public QObject {
                              qobject_cast<QTabWidget*>(w) || qobject_cast<QSlider*>(w) ||
                              qobject_cast<QToolBar*>(w);
       if (needsName && w->isVisibleTo(&f.w()))
-        QVERIFY2(!name.isEmpty(), qPrintable(w->metaObject()->className() + QStringLiteral(" ") + w->objectName()));
+        QVERIFY2(!name.isEmpty(),
+                 qPrintable(w->metaObject()->className() + QStringLiteral(" ") + w->objectName()));
     }
   }
 };
