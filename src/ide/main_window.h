@@ -131,7 +131,6 @@ class MainWindow : public QMainWindow {
   QMenu* m_codePopup = nullptr;
   QMenu* m_dataPopup = nullptr;
   QMenu* m_consolePopup = nullptr;
-  QMenu* m_toolBarPopup = nullptr;
   FindDialog* m_findDialog = nullptr;
   FindDialog* m_replaceDialog = nullptr;
   StatusPanels* m_status = nullptr;

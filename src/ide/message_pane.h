@@ -28,7 +28,6 @@ class MessagePane : public QWidget {
 
   void showPage(const QString& html);
   QString pageText() const;  // the page as plain text
-  QTextBrowser* browser() const { return m_browser; }
 
   // An empty caption hides the strip.
   void offerTopic(const QString& caption, const QString& page);
