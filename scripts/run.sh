@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the desktop program when it is built; until then shows the check of
-# a sample program with the command-line tool.
+# Starts the desktop program; in a build without it (KYPS_BUILD_IDE=OFF) shows
+# the check of a sample program with the command-line tool instead.
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "check_verb.h"
+#include "desktop_launch.h"
 #include "exit_codes.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Χρήση: kypselida ΕΝΤΟΛΗ [ΕΠΙΛΟΓΕΣ]\n"
+    "Χρήση: kypselida [ΑΡΧΕΙΟ]          ανοίγει το γραφικό περιβάλλον (με το πρόγραμμα)\n"
+    "       kypselida ΕΝΤΟΛΗ [ΕΠΙΛΟΓΕΣ]\n"
     "\n"
     "Εντολές:\n"
     "  check ΑΡΧΕΙΟ [--html] [--dump]\n"
@@ -29,10 +31,7 @@ constexpr const char* kUsage =
 int main(int argc, char** argv)
 {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) {
-    std::cerr << kUsage;
-    return kyps::cli::kUnusable;
-  }
+  if (args.empty()) return kyps::cli::StartDesktopProgram(args);
   const std::string verb = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (verb == "--help" || verb == "-h" || verb == "help") {
@@ -44,6 +43,7 @@ int main(int argc, char** argv)
     return kyps::cli::kOk;
   }
   if (verb == "check") return kyps::cli::CheckVerb(rest);
+  if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb)) return kyps::cli::StartDesktopProgram(args);
   std::cerr << "kypselida: άγνωστη εντολή «" << verb << "»\n\n" << kUsage;
   return kyps::cli::kUnusable;
 }

@@ -70,7 +70,6 @@ TEST(Cli, HelpVersionAndUsage)
   EXPECT_EQ(runCli("--help").status, 0);
   EXPECT_NE(runCli("--help").out.find("check"), std::string::npos);
   EXPECT_EQ(runCli("--version").status, 0);
-  EXPECT_EQ(runCli("").status, 2);
   EXPECT_EQ(runCli("frobnicate").status, 2);
   EXPECT_EQ(runCli("check").status, 2);
 }

@@ -1,0 +1,80 @@
+#pragma once
+// The program editor and the data editor: a QScintilla editor that keeps text
+// the way the engine can hold it (no tabs, no arrow, tonos forms), owns the
+// error marks and underlines, and hands dropped files and the user's first
+// touch after an error to the window.
+#include <Qsci/qsciscintilla.h>
+
+namespace kyps::ide {
+
+class CodeEditor : public QsciScintilla {
+  Q_OBJECT
+
+ public:
+  static constexpr int kNormalPointSize = 10;
+
+  explicit CodeEditor(QWidget* parent = nullptr);
+
+  // Replaces the whole text (normalised); the caret goes to the start.
+  void setEditorText(const QString& text);
+  // The lines without their line ends; an editor always has at least one.
+  QStringList editorLines() const;
+  bool isBlank() const;
+
+  // 0-based line; the text replaces the line's content, not its line end.
+  void replaceLine(int line, const QString& text);
+
+  // Error marks: a mark in the gutter and a tinted line, and an underline of
+  // length characters from the 0-based column.
+  void markErrorLine(int line);
+  void underline(int line, int column, int length);
+  void clearErrorLineMarks();
+  void clearUnderlines();
+  // Characters the code page cannot hold, boxed so that the user finds them.
+  void markUnrepresentable(int line, int column);
+
+  // The line being executed (0-based), -1 for none.
+  void setActiveLine(int line);
+
+  int fontPointSize() const { return m_pointSize; }
+  void setFontPointSize(int points);
+  void setLineNumbersShown(bool shown);
+  void setCurrentLineColor(const QColor& color);
+  void setGutterColors(const QColor& background, const QColor& text);
+
+  bool hasErrorMarks() const;
+
+ signals:
+  void filesDropped(const QStringList& paths);
+  // A key press, click or double click of the user.
+  void touched();
+  void popupMenuWanted(const QPoint& globalPos);
+
+ protected:
+  QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+
+ private:
+  void applyFont();
+  int lineLengthWithoutEnd(int line) const;
+
+  int m_pointSize = kNormalPointSize;
+  int m_errorMarker = -1;
+  int m_activeMarker = -1;
+  int m_errorLineMarker = -1;
+  int m_errorIndicator = -1;
+  int m_unrepresentableIndicator = -1;
+};
+
+// The monospaced family used by the editors and the console: Courier New when
+// installed, else the closest one with Greek letters.
+QString EditorFontFamily();
+
+}  // namespace kyps::ide

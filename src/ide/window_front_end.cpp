@@ -1,0 +1,64 @@
+#include "window_front_end.h"
+
+#include "editor_text.h"
+#include "main_window.h"
+#include "status_panels.h"
+
+namespace kyps::ide {
+
+void WindowFrontEnd::messagePageWritten(const Text& html)
+{
+  m_window.showMessagePage(FromEngine(html));
+}
+
+void WindowFrontEnd::helpTopicOffered(const Text& caption, const Text& page)
+{
+  m_window.offerHelpTopic(FromEngine(caption), FromEngine(page));
+}
+
+void WindowFrontEnd::messagesPageWanted()
+{
+  m_window.showMessagesPage();
+}
+
+void WindowFrontEnd::errorMarked(const ErrorMark& mark)
+{
+  m_window.showErrorMark(mark.line, mark.column, mark.length, mark.underline);
+}
+
+void WindowFrontEnd::errorMarksCleared()
+{
+  m_window.clearErrorMarks();
+}
+
+void WindowFrontEnd::editorLineReplaced(int index, const Text& text)
+{
+  m_window.replaceEditorLine(index, FromEngine(text));
+}
+
+void WindowFrontEnd::activeLineChanged(int line)
+{
+  m_window.setActiveLine(line);
+}
+
+void WindowFrontEnd::editorFocusWanted()
+{
+  m_window.focusProgramEditor();
+}
+
+void WindowFrontEnd::statusIconChanged(int icon)
+{
+  m_window.statusPanels()->setIcon(icon);
+}
+
+void WindowFrontEnd::statusTextChanged(const Text& text)
+{
+  m_window.statusPanels()->setText(FromEngine(text));
+}
+
+void WindowFrontEnd::progressChanged(int percent, bool visible)
+{
+  m_window.statusPanels()->setProgress(percent, visible);
+}
+
+}  // namespace kyps::ide

@@ -1,0 +1,72 @@
+// Draws the main window into a PNG, for looking at it without a desktop:
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] ide_screenshot OUT.png THEME [PROGRAM] [check]
+// THEME is 0..6 in the order of the appearance cycle; PROGRAM (UTF-8) is typed
+// into the editor as it is.
+#include <QApplication>
+#include <QFile>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "checker/report/markup.h"
+#include "checker/report/reporter.h"
+#include "ide/caption_tool_bar.h"
+#include "ide/code_editor.h"
+#include "ide/help_window.h"
+#include "ide/main_window.h"
+#include "ide/message_pane.h"
+#include "scripted_dialogs.h"
+
+int main(int argc, char** argv)
+{
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  const QStringList args = QApplication::arguments();
+  if (args.size() < 3) return 2;
+  auto dialogs = std::make_unique<kyps::ide::test::ScriptedDialogs>();
+  dialogs->alwaysNo = true;
+  kyps::ide::MainWindow window(std::move(dialogs));
+  window.resize(1280, 800);
+  window.show();
+  window.start();
+  if (args.size() > 3) {
+    QFile program(args.at(3));
+    if (!program.open(QIODevice::ReadOnly)) return 2;
+    window.programEditor()->setEditorText(QString::fromUtf8(program.readAll()));
+  }
+  window.setTheme(static_cast<kyps::ide::Theme>(args.at(2).toInt()));
+  if (args.size() > 4 && args.at(4) == QLatin1String("check")) window.checkProgram();
+  // "demo": an error of the kind the checker reports, on the line of the first
+  // ΓΡΑΨΕ, with quoted names, a comparison table and a help topic.
+  if (args.size() > 4 && args.at(4) == QLatin1String("demo")) {
+    kyps::Session& s = window.session();
+    window.checkProgram();
+    int line = 1;
+    for (; line <= static_cast<int>(s.code.size()); ++line)
+      if (s.code[line - 1].find(CP("ΓΡΑΨΕ")) != std::string::npos) break;
+    const int col = static_cast<int>(s.code[line - 1].find(CP("ΓΡΑΨΕ"))) + 7;
+    kyps::RunCommand(s, [&] {
+      kyps::ClearError(s);
+      kyps::CreateError(s, line, col, 3,
+                        CP("Ασυμβατότητα τύπων στην εντολή ") + kyps::KeywordName(CP("ΓΡΑΨΕ")) +
+                            CP(" για το ") + kyps::CodeName(CP("α < β")) + ".",
+                        kyps::CompareTable(CP("Αναμενόταν"), CP("ΑΚΕΡΑΙΑ"), CP("Βρέθηκε"), CP("ΧΑΡΑΚΤΗΡΕΣ")));
+    });
+  }
+  QApplication::processEvents();
+  // KYPS_VIEW=full: the full-screen console; side: the run bar on the left dock.
+  const QString view = qEnvironmentVariable("KYPS_VIEW");
+  if (view == QLatin1String("full")) window.setFullScreenConsole(true);
+  if (view == QLatin1String("side")) window.addToolBar(Qt::LeftToolBarArea, window.toolBars().first());
+  QApplication::processEvents();
+  // KYPS_GRAB=help: the help window with the offered topic instead.
+  if (qEnvironmentVariable("KYPS_GRAB") == QLatin1String("help")) {
+    window.messagePane()->topicButton()->click();
+    QApplication::processEvents();
+    return window.helpWindow()->grab().save(args.at(1)) ? 0 : 1;
+  }
+  // KYPS_CROP="x,y,w,h" keeps a part of the picture, in window coordinates.
+  QRect part = window.rect();
+  const QStringList crop = qEnvironmentVariable("KYPS_CROP").split(QLatin1Char(','));
+  if (crop.size() == 4) part = QRect(crop[0].toInt(), crop[1].toInt(), crop[2].toInt(), crop[3].toInt());
+  return window.grab(part).save(args.at(1)) ? 0 : 1;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A main window on the offscreen platform, with scripted dialogs and a
+// temporary folder for files.
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "ide/code_editor.h"
+#include "ide/file_commands.h"
+#include "ide/main_window.h"
+#include "scripted_dialogs.h"
+
+namespace kyps::ide::test {
+
+struct WindowFixture {
+  explicit WindowFixture(const QString& commandLineFile = {})
+  {
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    dialogs = scripted.get();
+    window = std::make_unique<MainWindow>(std::move(scripted));
+    window->resize(1100, 750);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->start(commandLineFile);
+  }
+
+  MainWindow& w() { return *window; }
+  const Commands& c() { return window->commands(); }
+  CodeEditor& code() { return *window->programEditor(); }
+  FileCommands& files() { return window->files(); }
+
+  QString path(const QString& name) const { return dir.filePath(name); }
+  void write(const QString& name, const QByteArray& bytes) const
+  {
+    QFile f(path(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QByteArray read(const QString& name) const
+  {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  QTemporaryDir dir;
+  ScriptedDialogs* dialogs = nullptr;
+  std::unique_ptr<MainWindow> window;
+};
+
+// Windows-1253 bytes of a UTF-8 text, as files hold them.
+inline QByteArray Cp1253(const QString& text)
+{
+  const std::string bytes = fromUtf8(text.toStdString()).text;
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace kyps::ide::test
