@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "text/charclass.h"
+
 namespace kyps {
 namespace {
 
@@ -118,6 +120,15 @@ std::span<const Text> BuiltinFunctionNames()
 {
   static const auto names = convertAll({"ΣΥΝ", "ΗΜ", "ΕΦ", "Τ_Ρ", "Α_Μ", "Α_Τ", "Ε", "ΛΟΓ"});
   return names;
+}
+
+bool isInternFunc(std::string_view word)
+{
+  if (word.size() > 3) return false;  // the longest, "Τ_Ρ", has three letters
+  const Text upper = Upper(word);
+  for (const Text& name : BuiltinFunctionNames())
+    if (upper == name) return true;
+  return false;
 }
 
 Text singular(std::string_view type)

@@ -1,0 +1,132 @@
+#include "lookup.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/array_refs.h"
+#include "core/text/charclass.h"
+#include "core/text/scanning.h"
+#include "core/vocabulary.h"
+#include "checker/report/markup.h"
+#include "expr_errors.h"
+#include "quick_search.h"
+#include "trace.h"
+#include "values.h"
+
+namespace kyps {
+namespace {
+
+constexpr char kDegree = '\xB0';  // "°": an index whose value is not known yet
+
+// "Π [2,3]" -> "Π", without building a text.
+std::string_view arrayNameOf(std::string_view element)
+{
+  std::string_view name = element.substr(0, element.find('['));
+  while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ') name.remove_suffix(1);
+  while (!name.empty() && static_cast<unsigned char>(name.front()) <= ' ') name.remove_prefix(1);
+  return name;
+}
+
+// The row is an element of the array that the name stands for as a whole.
+bool isElementOf(std::string_view rowName, std::string_view name)
+{
+  return rowName.find('[') != std::string_view::npos && SameName(arrayNameOf(rowName), name) && isArray(rowName);
+}
+
+// A kind that reads as an integer is a variable's.
+Text kindOf(const Text& info)
+{
+  if (!info.empty() && (std::isdigit(static_cast<unsigned char>(info[0])) || info[0] == '-' || info[0] == '+') &&
+      TypeOfValue(info) == IntegerType())
+    return CP("ΜΕΤΑΒΛΗΤΗ");
+  return info;
+}
+
+void traceResult(Session& s, const char* which, bool found)
+{
+  if (TraceWanted(s)) Trace(s, "  LookingUp" + Text(which) + " symbol:  " + (found ? "FOUND" : "NOT found"));
+}
+
+// The rows are scored: the name (2 when it matches), the module (3 for the
+// module being checked, 2 for another, one more for "*", the whole program's)
+// and the kind (1 when it is the one asked for or none is asked for). The
+// first row from the bottom to score 6 is the symbol; a row of another name
+// never is.
+bool lookUpCheckTime(Session& s, Tsymrec& sym, const Text& name, bool noValue)
+{
+  for (size_t i = s.SymTable1.size(); i-- > 0;) {
+    const Tsymrec& row = s.SymTable1[i];
+    const bool sameName = SameName(row.Name, name);
+    const bool wholeArray = !sameName && isElementOf(row.Name, name);
+    if (!sameName && !wholeArray) continue;
+    const Text kind = kindOf(row.Info);
+    int score = 2;
+    score += SameName(row.Module, sym.Module) ? 3 : 2;
+    if (row.Module == "*") score += 1;
+    if (sym.Info.empty() || kind == sym.Info) score += 1;
+    if (score != 6) continue;
+    sym.Line = row.Line;
+    sym.Name = row.Name;
+    sym.Type = wholeArray ? PrettyArray(row.Type, ArrayParams(row.Name)) : row.Type;
+    sym.Value = noValue || wholeArray ? Text() : row.Value;
+    sym.Module = row.Module;
+    sym.Info = kind;
+    return true;
+  }
+  return false;
+}
+
+void reportUninitialised(Session& s, const Text& name, int position, int length)
+{
+  ReportExprError(s, s.parse.offset + position, length,
+                  CP("Μη-αρχικοποιημένη μεταβλητή ") + CodeFont() + '"' + HtmlEscape(name) + "\".",
+                  CP("Επιχειρήθηκε η χρήση του περιεχομένου της μεταβλητής, χωρίς πρώτα να έχει εκχωρηθεί "
+                     "σε αυτήν κάποια τιμή. "),
+                  CP("Σε μια μεταβλητή μπορεί να αποθηκευτεί κάποια τιμή είτε με τον τελεστή εκχώρησης "
+                     "(<--), είτε με την εντολή ΔΙΑΒΑΣΕ."));
+}
+
+bool lookUpRunTime(Session& s, Tsymrec& sym, const Text& name, bool noValue, int position, int length)
+{
+  if (s.currentActivation < 1 || s.currentActivation > static_cast<int>(s.quickIndex.size())) return false;
+  const TQuickSymArr& index = s.quickIndex[static_cast<size_t>(s.currentActivation) - 1];
+  const QuickHit hit = BinSearch(index, Normalised(name));
+  const int row = hit.index < 0 ? -1 : hit.inArrayList ? hit.index : index.names[static_cast<size_t>(hit.index)].row;
+  if (row < 0 || row >= static_cast<int>(s.symtable2.size())) return false;
+  const StoreRow& r = s.symtable2[static_cast<size_t>(row)];
+  const bool wholeArray = !SameName(r.Name, name) && isElementOf(r.Name, name);
+  if (!wholeArray && !SameName(r.Name, name)) return false;
+  sym.Name = r.Name;
+  sym.Type = wholeArray ? PrettyArray(plural(r.Type), ArrayParams(r.Name)) : plural(r.Type);
+  sym.Value = noValue || wholeArray ? Text() : r.Value;
+  sym.Module = r.Module;
+  traceResult(s, "2", true);
+  const bool unassigned = !wholeArray && !noValue && r.Value.empty();
+  if (unassigned && !s.parse.noUninitialisedCheck && NextNoSpaceChar(s.parse.expression, position + length) != '(')
+    reportUninitialised(s, r.Name, position, length);
+  return true;
+}
+
+}  // namespace
+
+bool LookUpSymbol(Session& s, Tsymrec& sym, int position, int length)
+{
+  Text name = sym.Name;
+  const bool noValue = name.find(kDegree) != Text::npos;
+  std::replace(name.begin(), name.end(), kDegree, '1');
+  name = Trim(unParened(name));
+  sym.Module = s.currentModule;
+  const char* which = s.run.ExecActive ? "2" : "1";
+  if (TraceWanted(s)) Trace(s, "  LookingUp" + Text(which) + " symbol:  #" + name + "# in #" + sym.Module + "#");
+  if (isInternFunc(name)) return true;
+  if (s.run.ExecActive) {
+    if (lookUpRunTime(s, sym, name, noValue, position, length)) return true;
+  } else if (lookUpCheckTime(s, sym, name, noValue)) {
+    traceResult(s, "1", true);
+    return true;
+  }
+  traceResult(s, which, false);
+  return false;
+}
+
+}  // namespace kyps
