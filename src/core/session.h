@@ -3,6 +3,7 @@
 // prepared copy, the checker's and interpreter's tables and the run flags. The
 // subsystems are operations over a Session; the front end owns one.
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "text/codec.h"
 
 namespace kyps {
+
+class ParseCache;  // the evaluator's recorded parses (expr/parse_cache.h)
 
 using Lines = std::vector<Text>;
 
@@ -63,6 +66,7 @@ struct Session {
   int currentActivation = 0;   // 1-based position in quickIndex of the running activation
 
   ParseResult parseResult;  // of the last ParseExpr
+  std::shared_ptr<ParseCache> parseCache;  // made by the first ParseExpr
 
   ErrorState error;
   ParseSettings parse;

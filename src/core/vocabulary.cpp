@@ -124,10 +124,15 @@ std::span<const Text> BuiltinFunctionNames()
 
 bool isInternFunc(std::string_view word)
 {
-  if (word.size() > 3) return false;  // the longest, "Τ_Ρ", has three letters
-  const Text upper = Upper(word);
-  for (const Text& name : BuiltinFunctionNames())
-    if (upper == name) return true;
+  if (word.empty() || word.size() > 3) return false;  // the longest, "Τ_Ρ", has three letters
+  const char first = upperChar(word[0]);
+  for (const Text& name : BuiltinFunctionNames()) {
+    if (name[0] != first) continue;
+    if (name.size() != word.size()) continue;
+    size_t i = 0;
+    while (i < word.size() && upperChar(word[i]) == name[i]) ++i;
+    if (i == word.size()) return true;
+  }
   return false;
 }
 

@@ -1,8 +1,10 @@
 /* The grammar of ΓΛΩΣΣΑ expressions, loosest binding first:
      Η ΚΑΙ  <  comparisons  <  binary + -  <  * / DIV MOD  <  unary + -  <  ^ (right)  <  ΟΧΙ
-   Every value is a record of the TParser (semantic_record.h); the parser's
-   stacks hold their indexes. The stacks are fixed at 1024 entries, and an
-   expression that needs more is reported as too complex. */
+   The rules are numbered R1 to R56 in the comments. Every value is a record
+   of the TParser (semantic_record.h); the parser's stacks hold their indexes.
+   Every semantic action goes through TParser::act, which records it for later
+   replays of the same text (parse_cache.h). The stacks are fixed at 1024
+   entries: an expression that needs more is reported as too complex. */
 
 %require "3.8"
 %define api.pure full
@@ -13,6 +15,7 @@
 %param {kyps::TParser& A}
 
 %code requires {
+#include "expr/rules.h"
 namespace kyps { class TParser; }
 }
 
@@ -29,7 +32,8 @@ int kyps_expr_lex(int* record, kyps::TParser& A) { return A.nextToken(*record); 
 void kyps_expr_error(kyps::TParser& A, const char* message) { A.parserMessage(message); }
 
 /* An action that reported an error while watch expressions are evaluated ends the parse. */
-#define STOP_IF_FAILED if (A.failed()) YYABORT
+#define STOP_IF_ASKED if (A.stopped()) YYABORT
+using kyps::Rule;
 }
 
 %token IDENT INTEGER REAL STRING
@@ -40,144 +44,144 @@ void kyps_expr_error(kyps::TParser& A, const char* message) { A.parserMessage(me
 %%
 
 whole_expr:
-    expression                    { A.wholeExpr($1); STOP_IF_FAILED; }
-  | %empty                        { }
+    expression                    /* R1 */ { A.act(Rule::WholeExpr, $1); STOP_IF_ASKED; }
+  | %empty                        /* R2 */ { }
   ;
 
 expression:
-    relation
-  | expression logicop relation   { $$ = A.logical($1, $2, $3); STOP_IF_FAILED; }
+    relation                      /* R3 */
+  | expression logicop relation   /* R4 */ { $$ = A.act(Rule::Logical, $1, $2, $3); STOP_IF_ASKED; }
   ;
 
 relation:
-    sum_expr
-  | relation relop sum_expr       { $$ = A.comparison($1, $2, $3); STOP_IF_FAILED; }
-  | error                         { A.syntaxError(); YYABORT; }
+    sum_expr                      /* R5 */
+  | relation relop sum_expr       /* R6 */ { $$ = A.act(Rule::Comparison, $1, $2, $3); STOP_IF_ASKED; }
+  | error                         /* R7 */ { A.syntaxError(); YYABORT; }
   ;
 
 sum_expr:
-    term
-  | sum_expr addop term           { $$ = A.additive($1, $2, $3); STOP_IF_FAILED; }
+    term                          /* R8 */
+  | sum_expr addop term           /* R9 */ { $$ = A.act(Rule::Additive, $1, $2, $3); STOP_IF_ASKED; }
   ;
 
 term:
-    factor
-  | term mulop factor             { $$ = A.multiplicative($1, $2, $3); STOP_IF_FAILED; }
+    factor                        /* R10 */
+  | term mulop factor             /* R11 */ { $$ = A.act(Rule::Multiplicative, $1, $2, $3); STOP_IF_ASKED; }
   ;
 
 factor:
-    sign factor                   { $$ = A.signed_($1, $2); STOP_IF_FAILED; }
-  | expon
+    sign factor                   /* R12 */ { $$ = A.act(Rule::Signed, $1, $2); STOP_IF_ASKED; }
+  | expon                         /* R13 */
   ;
 
 expon:
-    primary
-  | primary POWER expon           { $$ = A.power($1, $3); STOP_IF_FAILED; }
+    primary                       /* R14 */
+  | primary POWER expon           /* R15 */ { $$ = A.act(Rule::Power, $1, $3); STOP_IF_ASKED; }
   ;
 
 primary:
-    var_access
-  | literal
-  | func_des
-  | bracket_list
-  | LPAREN expression RPAREN      { $$ = A.parenthesised($1, $2, $3); }
-  | NOT primary                   { $$ = A.negation($1, $2); STOP_IF_FAILED; }
+    var_access                    /* R16 */
+  | literal                       /* R17 */
+  | func_des                      /* R18 */
+  | bracket_list                  /* R19 */
+  | LPAREN expression RPAREN      /* R20 */ { $$ = A.act(Rule::Parenthesised, $1, $2, $3); STOP_IF_ASKED; }
+  | NOT primary                   /* R21 */ { $$ = A.act(Rule::Negation, $1, $2); STOP_IF_ASKED; }
   ;
 
 literal:
-    number
-  | STRING
+    number                        /* R22 */
+  | STRING                        /* R23 */
   ;
 
 number:
-    integer
-  | real
+    integer                       /* R24 */
+  | real                          /* R25 */
   ;
 
 integer:
-    INTEGER                       { $$ = A.integerLiteral($1); STOP_IF_FAILED; }
+    INTEGER                       /* R26 */ { $$ = A.act(Rule::IntegerLiteral, $1); STOP_IF_ASKED; }
   ;
 
 real:
-    REAL                          { $$ = A.realLiteral($1); STOP_IF_FAILED; }
+    REAL                          /* R27 */ { $$ = A.act(Rule::RealLiteral, $1); STOP_IF_ASKED; }
   ;
 
 var_access:
-    ident                         { $$ = A.variableAccess($1); STOP_IF_FAILED; }
-  | indexed_var
-  | field_select
-  | var_access DEREF
+    ident                         /* R28 */ { $$ = A.act(Rule::VariableAccess, $1); STOP_IF_ASKED; }
+  | indexed_var                   /* R29 */
+  | field_select                  /* R30 */
+  | var_access DEREF              /* R31: the mark changes nothing */
   ;
 
 indexed_var:
     var_access LBRACKET index_expr_list RBRACKET
-                                  { $$ = A.arrayElement($1, $3, $4); STOP_IF_FAILED; }
+                                  /* R32 */ { $$ = A.act(Rule::ArrayElement, $1, $3, $4); STOP_IF_ASKED; }
   ;
 
 index_expr_list:
     index_expr_list comma index_expr
-                                  { $$ = A.indexList($1, $3); STOP_IF_FAILED; }
-  | index_expr
+                                  /* R33 */ { $$ = A.act(Rule::IndexList, $1, $3); STOP_IF_ASKED; }
+  | index_expr                    /* R34 */
   ;
 
 index_expr:
-    expression                    { $$ = A.indexExpr($1); STOP_IF_FAILED; }
+    expression                    /* R35 */ { $$ = A.act(Rule::IndexExpr, $1); STOP_IF_ASKED; }
   ;
 
 field_select:
-    var_access DOT ident
+    var_access DOT ident          /* R36: the selected name changes nothing */
   ;
 
 func_des:
-    ident arg_parens              { $$ = A.functionCall($1, $2); STOP_IF_FAILED; }
+    ident arg_parens              /* R37 */ { $$ = A.act(Rule::FunctionCall, $1, $2); STOP_IF_ASKED; }
   ;
 
 arg_parens:
-    LPAREN act_par_list RPAREN    { $$ = A.argumentList($1, $2, $3); }
+    LPAREN act_par_list RPAREN    /* R38 */ { $$ = A.act(Rule::ArgumentList, $1, $2, $3); STOP_IF_ASKED; }
   ;
 
 act_par_list:
-    act_par_list comma act_par    { $$ = A.argumentsJoined($1, $3); }
-  | act_par                       { $$ = A.firstArgument($1); }
+    act_par_list comma act_par    /* R39 */ { $$ = A.act(Rule::ArgumentsJoined, $1, $3); STOP_IF_ASKED; }
+  | act_par                       /* R40 */ { $$ = A.act(Rule::FirstArgument, $1); STOP_IF_ASKED; }
   ;
 
 act_par:
-    expression
-  | expression COLON expression   { $$ = A.colonArgument($1, -1, $3); }
+    expression                    /* R41 */
+  | expression COLON expression   /* R42 */ { $$ = A.act(Rule::ColonArgument, $1, -1, $3); STOP_IF_ASKED; }
   | expression COLON expression COLON expression
-                                  { $$ = A.colonArgument($1, $3, $5); }
+                                  /* R43 */ { $$ = A.act(Rule::ColonArgument, $1, $3, $5); STOP_IF_ASKED; }
   ;
 
 bracket_list:
     LBRACKET bracket_items RBRACKET
-                                  { $$ = A.bracketList($1, $2, $3); }
-  | LBRACKET RBRACKET             { $$ = A.bracketList($1, -1, $2); }
+                                  /* R44 */ { $$ = A.act(Rule::BracketList, $1, $2, $3); STOP_IF_ASKED; }
+  | LBRACKET RBRACKET             /* R45 */ { $$ = A.act(Rule::BracketList, $1, -1, $2); STOP_IF_ASKED; }
   ;
 
 bracket_items:
     bracket_items comma bracket_item
-                                  { $$ = A.bracketItems($1, $3); }
-  | bracket_item
+                                  /* R46 */ { $$ = A.act(Rule::BracketItems, $1, $3); STOP_IF_ASKED; }
+  | bracket_item                  /* R47 */
   ;
 
 bracket_item:
     bracket_item DOTDOT expression
-                                  { $$ = A.bracketRange($1, $3); }
-  | expression
+                                  /* R48 */ { $$ = A.act(Rule::BracketRange, $1, $3); STOP_IF_ASKED; }
+  | expression                    /* R49 */
   ;
 
-sign:    PLUS | MINUS ;
-addop:   PLUS | MINUS ;
-mulop:   STAR | SLASH | DIV | MOD ;
-relop:   EQ | NE | LT | GT | LE | GE ;
-logicop: OR | AND ;
+sign:    PLUS | MINUS ;               /* R50 */
+addop:   PLUS | MINUS ;               /* R51 */
+mulop:   STAR | SLASH | DIV | MOD ;   /* R52 */
+relop:   EQ | NE | LT | GT | LE | GE ;  /* R53 */
+logicop: OR | AND ;                   /* R54 */
 
 ident:
-    IDENT                         { $$ = A.identifier($1); STOP_IF_FAILED; }
+    IDENT                         /* R55 */ { $$ = A.act(Rule::Identifier, $1); STOP_IF_ASKED; }
   ;
 
 comma:
-    COMMA
+    COMMA                         /* R56 */
   ;
 
 %%

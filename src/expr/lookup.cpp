@@ -42,6 +42,29 @@ Text kindOf(const Text& info)
   return info;
 }
 
+// unParened, then trimmed, without copying: "(Α) " -> "Α".
+std::string_view bareName(std::string_view t)
+{
+  if (t.size() >= 2)
+    while (!t.empty() && t.front() == '(' && t.back() == ')') t = t.size() == 1 ? std::string_view{} : t.substr(1, t.size() - 2);
+  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
+  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+  return t;
+}
+
+// The store holds singular type words: "ΑΚΕΡΑΙΑ" -> "ΑΚΕΡΑΙΕΣ".
+const Text& pluralOf(const Text& type)
+{
+  switch (type.size()) {
+    case 6: return type == CP("ΛΟΓΙΚΗ") ? BooleanType() : type;
+    case 7: return type == CP("ΑΚΕΡΑΙΑ") ? IntegerType() : type;
+    case 10:
+      if (type == CP("ΠΡΑΓΜΑΤΙΚΗ")) return RealType();
+      return type == CP("ΧΑΡΑΚΤΗΡΑΣ") ? StringType() : type;
+    default: return type;
+  }
+}
+
 void traceResult(Session& s, const char* which, bool found)
 {
   if (TraceWanted(s)) Trace(s, "  LookingUp" + Text(which) + " symbol:  " + (found ? "FOUND" : "NOT found"));
@@ -67,8 +90,10 @@ bool lookUpCheckTime(Session& s, Tsymrec& sym, const Text& name, bool noValue)
     if (score != 6) continue;
     sym.Line = row.Line;
     sym.Name = row.Name;
-    sym.Type = wholeArray ? PrettyArray(row.Type, ArrayParams(row.Name)) : row.Type;
-    sym.Value = noValue || wholeArray ? Text() : row.Value;
+    if (wholeArray) sym.Type = PrettyArray(row.Type, ArrayParams(row.Name));
+    else sym.Type = row.Type;
+    if (noValue || wholeArray) sym.Value.clear();
+    else sym.Value = row.Value;
     sym.Module = row.Module;
     sym.Info = kind;
     return true;
@@ -94,11 +119,14 @@ bool lookUpRunTime(Session& s, Tsymrec& sym, const Text& name, bool noValue, int
   const int row = hit.index < 0 ? -1 : hit.inArrayList ? hit.index : index.names[static_cast<size_t>(hit.index)].row;
   if (row < 0 || row >= static_cast<int>(s.symtable2.size())) return false;
   const StoreRow& r = s.symtable2[static_cast<size_t>(row)];
-  const bool wholeArray = !SameName(r.Name, name) && isElementOf(r.Name, name);
-  if (!wholeArray && !SameName(r.Name, name)) return false;
+  const bool sameName = SameName(r.Name, name);
+  const bool wholeArray = !sameName && isElementOf(r.Name, name);
+  if (!sameName && !wholeArray) return false;
   sym.Name = r.Name;
-  sym.Type = wholeArray ? PrettyArray(plural(r.Type), ArrayParams(r.Name)) : plural(r.Type);
-  sym.Value = noValue || wholeArray ? Text() : r.Value;
+  if (wholeArray) sym.Type = PrettyArray(pluralOf(r.Type), ArrayParams(r.Name));
+  else sym.Type = pluralOf(r.Type);
+  if (noValue || wholeArray) sym.Value.clear();
+  else sym.Value = r.Value;
   sym.Module = r.Module;
   traceResult(s, "2", true);
   const bool unassigned = !wholeArray && !noValue && r.Value.empty();
@@ -111,10 +139,14 @@ bool lookUpRunTime(Session& s, Tsymrec& sym, const Text& name, bool noValue, int
 
 bool LookUpSymbol(Session& s, Tsymrec& sym, int position, int length)
 {
-  Text name = sym.Name;
-  const bool noValue = name.find(kDegree) != Text::npos;
-  std::replace(name.begin(), name.end(), kDegree, '1');
-  name = Trim(unParened(name));
+  Text name(bareName(sym.Name));
+  bool noValue = false;
+  for (char& c : name) {
+    if (c == kDegree) {
+      c = '1';
+      noValue = true;
+    }
+  }
   sym.Module = s.currentModule;
   const char* which = s.run.ExecActive ? "2" : "1";
   if (TraceWanted(s)) Trace(s, "  LookingUp" + Text(which) + " symbol:  #" + name + "# in #" + sym.Module + "#");

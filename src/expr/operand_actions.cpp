@@ -45,23 +45,29 @@ int TParser::realLiteral(int token)
 int TParser::identifier(int token)
 {
   trace("ident_$1: ", token);
-  YYSType& t = rec(token);
+  const int x = spanning(token, token);
+  YYSType& t = rec(x);
+  t.alpha = rec(token).alpha;
   t.typos = InvalidType();
   if (isBooleanText(t.alpha)) {
     t.typos = BooleanType();
     t.value = isTrueText(t.alpha) ? TrueText() : FalseText();
   } else {
-    Tsymrec sym;
+    Tsymrec& sym = symbol_;
+    sym.Line = 0;
+    sym.Type.clear();
+    sym.Value.clear();
+    sym.Module.clear();
+    sym.Info.clear();
     sym.Name = t.alpha;
     if (s_.parse.constantsOnly) sym.Info = CP("ΣΤΑΘΕΡΑ");
     if (LookUpSymbol(s_, sym, t.start, t.end - t.start)) {
-      YYSType& found = rec(token);
-      found.typos = sym.Type;
-      found.value = sym.Value;
+      t.typos = sym.Type;
+      t.value = sym.Value;
     }
   }
-  trace("ident_$$: ", token);
-  return token;
+  trace("ident_$$: ", x);
+  return x;
 }
 
 int TParser::variableAccess(int ident)
@@ -111,12 +117,13 @@ int TParser::functionCall(int ident, int args)
 
 int TParser::argumentList(int open, int list, int close)
 {
-  YYSType& L = rec(list);
-  L.alpha.insert(L.alpha.begin(), '(');
-  L.alpha += ')';
-  L.start = rec(open).start;
-  L.end = rec(close).end;
-  return list;
+  const int x = spanning(open, close);
+  YYSType& X = rec(x);
+  const YYSType& L = rec(list);
+  X.alpha.append("(").append(L.alpha).append(")");
+  X.typos = L.typos;
+  X.value = L.value;
+  return x;
 }
 
 int TParser::argumentsJoined(int list, int arg)

@@ -3,7 +3,6 @@
 // known (at check time they usually are not, and only the type is derived).
 #include "arithmetic.h"
 #include "checker/report/markup.h"
-#include "core/text/charclass.h"
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
 #include "derived_type.h"
@@ -50,6 +49,24 @@ void spacedAlpha(YYSType& x, const YYSType& l, const YYSType& op, const YYSType&
   x.alpha.append(l.alpha).append(" ").append(op.alpha).append(" ").append(r.alpha);
 }
 
+bool holds(Operator o, int order)
+{
+  switch (o) {
+    case Operator::Equal: return order == 0;
+    case Operator::NotEqual: return order != 0;
+    case Operator::Less: return order < 0;
+    case Operator::Greater: return order > 0;
+    case Operator::LessEqual: return order <= 0;
+    default: return order >= 0;
+  }
+}
+
+template <class T>
+int orderOf(T a, T b)
+{
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
 }  // namespace
 
 int TParser::logical(int l, int op, int r)
@@ -59,7 +76,7 @@ int TParser::logical(int l, int op, int r)
   const int x = binaryRecord(l, op, r);
   YYSType& X = rec(x);
   const YYSType &L = rec(l), &O = rec(op), &R = rec(r);
-  const bool isOr = O.alpha == CP("Η");
+  const bool isOr = OperatorOf(O.alpha) == Operator::Or;
   if (X.typos == BooleanType()) {
     spacedAlpha(X, L, O, R);
     if (known(L) && known(R)) {
@@ -85,11 +102,12 @@ int TParser::comparison(int l, int op, int r)
   const int x = binaryRecord(l, op, r);
   YYSType& X = rec(x);
   const YYSType &L = rec(l), &O = rec(op), &R = rec(r);
+  const Operator o = OperatorOf(O.alpha);
   if (X.typos != InvalidType()) {
     if (known(L) && known(R)) compare(X, L, O, R);
   } else if (L.typos != R.typos) {
     fail(X, CP("Δεν είναι δυνατή η σύγκριση ανάμεσα σε διαφορετικούς τύπους."), typeTable(L, R));
-  } else if (L.typos == BooleanType() && O.alpha != "=" && O.alpha != "<>") {
+  } else if (KindOf(L.typos) == Kind::Boolean && o != Operator::Equal && o != Operator::NotEqual) {
     fail(X, CP("Ο τελεστής ") + CodeName(O.alpha) + CP(" δεν εφαρμόζεται σε λογικούς τύπους."), typeTable(L, R));
   }
   trace("relop_$$: ", x);
@@ -103,29 +121,20 @@ void TParser::compare(YYSType& x, const YYSType& l, const YYSType& op, const YYS
   int order = 0;
   const Kind kl = KindOf(l.typos), kr = KindOf(r.typos);
   if (kl == Kind::Integer && kr == Kind::Integer) {
-    const auto a = mystrtoint(l.value), b = mystrtoint(r.value);
-    if (!a || !b) {
-      const Message m = NotANumber(a ? r.value : l.value);
-      return fail(a ? r : l, m.msg);
-    }
-    order = *a < *b ? -1 : *a > *b ? 1 : 0;
+    const auto a = ReadInteger(l.value), b = ReadInteger(r.value);
+    if (!a || !b) return fail(a ? r : l, NotANumber(a ? r.value : l.value).msg);
+    order = orderOf(*a, *b);
   } else if (isNumeric(kl)) {
     const RealRead a = ReadReal(l.value), b = ReadReal(r.value);
-    if (a.status != RealRead::Ok || b.status != RealRead::Ok) {
-      const bool leftBad = a.status != RealRead::Ok;
-      return fail(leftBad ? l : r, NotANumber(leftBad ? l.value : r.value).msg);
-    }
-    order = a.value < b.value ? -1 : a.value > b.value ? 1 : 0;
+    const bool leftBad = a.status != RealRead::Ok;
+    if (leftBad || b.status != RealRead::Ok) return fail(leftBad ? l : r, NotANumber(leftBad ? l.value : r.value).msg);
+    order = orderOf(a.value, b.value);
   } else if (kl == Kind::Boolean) {
     order = isTrueText(l.value) == isTrueText(r.value) ? 0 : 1;
   } else {
-    const int c = contents(l.value).compare(contents(r.value));
-    order = c < 0 ? -1 : c > 0 ? 1 : 0;
+    order = orderOf(contents(l.value).compare(contents(r.value)), 0);
   }
-  const std::string_view o = op.alpha;
-  const bool result = o == "=" ? order == 0 : o == "<>" ? order != 0 : o == "<" ? order < 0
-                    : o == ">" ? order > 0 : o == "<=" ? order <= 0 : order >= 0;
-  setBoolean(x, result);
+  setBoolean(x, holds(OperatorOf(op.alpha), order));
 }
 
 int TParser::additive(int l, int op, int r)
@@ -134,9 +143,9 @@ int TParser::additive(int l, int op, int r)
   trace("addop_$3: ", r);
   const int x = binaryRecord(l, op, r);
   const YYSType &X = rec(x), &L = rec(l), &O = rec(op), &R = rec(r);
-  const bool plus = O.alpha == "+";
+  const bool plus = OperatorOf(O.alpha) == Operator::Plus;
   if (X.typos != InvalidType()) {
-    if (known(L) && known(R)) add(x, l, op, r);
+    if (known(L) && known(R)) add(x, l, plus, r);
   } else if (plus && L.typos != R.typos) {
     fail(X, CP("Δεν είναι δυνατή η πρόσθεση ανάμεσα σε διαφορετικούς τύπους."), typeTable(L, R),
          CP("Ο τελεστής της πρόσθεσης (+) μπορεί να εφαρμοστεί μόνο:<br> α) Μεταξύ αριθμητικών τύπων (δηλ. "
@@ -154,35 +163,29 @@ int TParser::additive(int l, int op, int r)
   return x;
 }
 
-void TParser::add(int x, int l, int op, int r)
+void TParser::add(int x, int l, bool plus, int r)
 {
-  const bool plus = rec(op).alpha == "+";
   const Kind k = KindOf(rec(x).typos);
-  const Text& operation = plus ? CP("της πρόσθεσης") : CP("της αφαίρεσης");
   if (k == Kind::String) {
     YYSType& X = rec(x);
     const std::string_view a = contents(rec(l).value), b = contents(rec(r).value);
     X.value.clear();
     X.value.append("'").append(a).append(b).append("'");
-  } else if (k == Kind::Integer) {
+    return;
+  }
+  const Text& operation = plus ? CP("της πρόσθεσης") : CP("της αφαίρεσης");
+  if (k == Kind::Integer) {
     std::int64_t a = 0, b = 0;
     if (!integerOf(l, a) || !integerOf(r, b)) return;
     const Computed<std::int64_t> sum = plus ? AddInt(a, b) : SubtractInt(a, b);
-    if (sum.domain != Domain::Ok) {
-      const Message m = DomainFailure(sum.domain, operation);
-      return fail(rec(x), m.msg, m.detail, m.hint);
-    }
-    setInteger(rec(x), sum.value);
-  } else {
-    double a = 0, b = 0;
-    if (!realOf(l, a) || !realOf(r, b)) return;
-    const Computed<double> sum = RealResult(plus ? a + b : a - b);
-    if (sum.domain != Domain::Ok) {
-      const Message m = DomainFailure(sum.domain, operation);
-      return fail(rec(x), m.msg, m.detail, m.hint);
-    }
-    setReal(rec(x), sum.value);
+    if (sum.domain != Domain::Ok) return failDomain(rec(x), sum.domain, operation);
+    return setInteger(rec(x), sum.value);
   }
+  double a = 0, b = 0;
+  if (!realOf(l, a) || !realOf(r, b)) return;
+  const Computed<double> sum = RealResult(plus ? a + b : a - b);
+  if (sum.domain != Domain::Ok) return failDomain(rec(x), sum.domain, operation);
+  setReal(rec(x), sum.value);
 }
 
 int TParser::multiplicative(int l, int op, int r)
@@ -192,23 +195,23 @@ int TParser::multiplicative(int l, int op, int r)
   const int x = binaryRecord(l, op, r);
   YYSType& X = rec(x);
   const YYSType &L = rec(l), &O = rec(op), &R = rec(r);
-  const std::string_view o = O.alpha;
-  const bool integerDivision = o != "*" && o != "/";
+  const Operator o = OperatorOf(O.alpha);
+  const bool integerDivision = o == Operator::Div || o == Operator::Mod;
   if (integerDivision) spacedAlpha(X, L, O, R);
   const bool leftWrong = !isNumeric(KindOf(L.typos));
   if (X.typos != InvalidType()) {
-    if (o == "*" || o == "/") multiply(x, l, op, r);
-    else divideIntegers(x, l, op, r);
-  } else if (o == "*") {
+    if (integerDivision) divideIntegers(x, l, o == Operator::Div, r);
+    else multiply(x, l, o == Operator::Divide, r);
+  } else if (o == Operator::Times) {
     if (leftWrong) fail(L, CP("Ο αριστερός παράγοντας του γινομένου δεν είναι αριθμητικού τύπου."), typeTable(L));
     else fail(R, CP("Ο δεξιός παράγοντας του γινομένου δεν είναι αριθμητικού τύπου."), typeTable(R));
-  } else if (o == "/") {
+  } else if (o == Operator::Divide) {
     if (leftWrong) fail(L, CP("Ο αριθμητής της διαίρεσης δεν είναι αριθμητικού τύπου."), typeTable(L));
     else fail(R, CP("Ο παρονομαστής της διαίρεσης δεν είναι αριθμητικού τύπου."), typeTable(R));
-  } else if (L.typos != IntegerType()) {
-    fail(L, CP("Ο αριστερός παράγοντας του ") + Keyword(o) + CP(" δεν είναι ακέραιου τύπου."), typeTable(L));
+  } else if (KindOf(L.typos) != Kind::Integer) {
+    fail(L, CP("Ο αριστερός παράγοντας του ") + Keyword(O.alpha) + CP(" δεν είναι ακέραιου τύπου."), typeTable(L));
   } else {
-    fail(R, CP("Ο δεξιός παράγοντας του ") + Keyword(o) + CP(" δεν είναι ακέραιου τύπου."), typeTable(R));
+    fail(R, CP("Ο δεξιός παράγοντας του ") + Keyword(O.alpha) + CP(" δεν είναι ακέραιου τύπου."), typeTable(R));
   }
   trace("mulop_$$: ", x);
   return x;
@@ -216,9 +219,8 @@ int TParser::multiplicative(int l, int op, int r)
 
 // "*" and "/"; a known zero divisor is an error even when the dividend is not
 // known, so that a check finds it before the program runs.
-void TParser::multiply(int x, int l, int op, int r)
+void TParser::multiply(int x, int l, bool divide, int r)
 {
-  const bool divide = rec(op).alpha == "/";
   if (divide && known(rec(r))) {
     double b = 0;
     if (!realOf(r, b)) return;
@@ -229,39 +231,30 @@ void TParser::multiply(int x, int l, int op, int r)
     std::int64_t a = 0, b = 0;
     if (!integerOf(l, a) || !integerOf(r, b)) return;
     const Computed<std::int64_t> product = MultiplyInt(a, b);
-    if (product.domain != Domain::Ok) {
-      const Message m = DomainFailure(product.domain, CP("του γινομένου"));
-      return fail(rec(x), m.msg, m.detail, m.hint);
-    }
+    if (product.domain != Domain::Ok) return failDomain(rec(x), product.domain, CP("του γινομένου"));
     return setInteger(rec(x), product.value);
   }
   double a = 0, b = 0;
   if (!realOf(l, a) || !realOf(r, b)) return;
   const Computed<double> result = RealResult(divide ? a / b : a * b);
-  if (result.domain != Domain::Ok) {
-    const Message m = DomainFailure(result.domain, divide ? CP("της διαίρεσης") : CP("του γινομένου"));
-    return fail(rec(x), m.msg, m.detail, m.hint);
-  }
+  if (result.domain != Domain::Ok)
+    return failDomain(rec(x), result.domain, divide ? CP("της διαίρεσης") : CP("του γινομένου"));
   setReal(rec(x), result.value);
 }
 
 // DIV and MOD, both operands known.
-void TParser::divideIntegers(int x, int l, int op, int r)
+void TParser::divideIntegers(int x, int l, bool isDiv, int r)
 {
   if (!known(rec(l)) || !known(rec(r))) return;
   std::int64_t a = 0, b = 0;
   if (!integerOf(l, a) || !integerOf(r, b)) return;
-  const bool isDiv = Upper(rec(op).alpha) == "DIV";
   if (b == 0) {
     return fail(rec(r), isDiv ? CP("Ο διαιρέτης της DIV είναι ίσος με μηδέν.")
                               : CP("Ο διαιρέτης της MOD είναι ίσος με μηδέν."));
   }
   if (!isDiv) return setInteger(rec(x), ModInt(a, b));
   const Computed<std::int64_t> quotient = DivInt(a, b);
-  if (quotient.domain != Domain::Ok) {
-    const Message m = DomainFailure(quotient.domain, CP("της DIV"));
-    return fail(rec(x), m.msg, m.detail, m.hint);
-  }
+  if (quotient.domain != Domain::Ok) return failDomain(rec(x), quotient.domain, CP("της DIV"));
   setInteger(rec(x), quotient.value);
 }
 
@@ -278,20 +271,14 @@ int TParser::signed_(int sign, int operand)
     fail(X, CP("Δεν είναι δυνατή η εφαρμογή προσήμου σε μη-αριθμητικό τύπο."), typeTable(O),
          CP("Πρόσημο (+/-) μπορεί να εφαρμοστεί μόνο μεταξύ αριθμητικών τύπων (δηλ. ακεραίων ή "
             "πραγματικών)."));
-    return x;
-  }
-  if (S.alpha == "+") {
+  } else if (OperatorOf(S.alpha) == Operator::Plus) {
     X.value = O.value;
   } else if (k == Kind::Integer) {
     std::int64_t v = 0;
     if (!integerOf(operand, v)) return x;
     const Computed<std::int64_t> negated = NegateInt(v);
-    if (negated.domain != Domain::Ok) {
-      const Message m = DomainFailure(negated.domain, CP("της αλλαγής προσήμου"));
-      fail(rec(x), m.msg, m.detail, m.hint);
-      return x;
-    }
-    setInteger(rec(x), negated.value);
+    if (negated.domain != Domain::Ok) failDomain(rec(x), negated.domain, CP("της αλλαγής προσήμου"));
+    else setInteger(rec(x), negated.value);
   } else {
     double v = 0;
     if (realOf(operand, v)) setReal(rec(x), -v);
@@ -304,40 +291,28 @@ int TParser::power(int base, int exponent)
   trace("expon_$1: ", base);
   trace("expon_$3: ", exponent);
   const int x = spanning(base, exponent);
-  {
-    YYSType& X = rec(x);
-    const YYSType &B = rec(base), &E = rec(exponent);
-    X.alpha.append(B.alpha).append("^").append(E.alpha);
-    X.typos = DerivedType(B.typos, E.typos, "^");
-  }
+  YYSType& X = rec(x);
+  const YYSType &B = rec(base), &E = rec(exponent);
+  X.alpha.append(B.alpha).append("^").append(E.alpha);
+  X.typos = DerivedType(B.typos, E.typos, Operator::Power);
   std::int64_t e = 0;
-  if (rec(x).typos == IntegerType() && known(rec(exponent))) {
+  if (KindOf(X.typos) == Kind::Integer && known(E)) {
     if (!integerOf(exponent, e)) return x;
-    if (e < 0) rec(x).typos = RealType();  // 2^(0-1) is 0.5
+    if (e < 0) X.typos = RealType();  // 2^(0-1) is 0.5
   }
-  if (rec(x).typos != InvalidType() && known(rec(base)) && known(rec(exponent))) {
-    if (rec(x).typos == IntegerType()) {
+  if (X.typos != InvalidType() && known(B) && known(E)) {
+    if (KindOf(X.typos) == Kind::Integer) {
       std::int64_t b = 0;
       if (!integerOf(base, b)) return x;
       const Computed<std::int64_t> p = PowerInt(b, e);
-      if (p.domain != Domain::Ok) {
-        const Message m = DomainFailure(p.domain, CP("της δύναμης"));
-        fail(rec(x), m.msg, m.detail, m.hint);
-      } else {
-        setInteger(rec(x), p.value);
-      }
+      if (p.domain != Domain::Ok) failDomain(X, p.domain, CP("της δύναμης"));
+      else setInteger(X, p.value);
     } else {
       double b = 0, ex = 0;
       if (!realOf(base, b) || !realOf(exponent, ex)) return x;
       const Computed<double> p = pow(ex, b);
-      if (p.domain != Domain::Ok) {
-        const Message m = DomainFailure(p.domain, CP("της δύναμης"));
-        const YYSType &B = rec(base), &E = rec(exponent);
-        const Text detail = m.detail.empty() ? DetailTable(B.alpha, B.value, E.alpha, E.value) : m.detail;
-        fail(rec(x), m.msg, detail, m.hint);
-      } else {
-        setReal(rec(x), p.value);
-      }
+      if (p.domain == Domain::Ok) setReal(X, p.value);
+      else failDomain(X, p.domain, CP("της δύναμης"), DetailTable(B.alpha, B.value, E.alpha, E.value));
     }
   }
   trace("expon_$$: ", x);
@@ -346,12 +321,13 @@ int TParser::power(int base, int exponent)
 
 int TParser::parenthesised(int open, int inner, int close)
 {
-  YYSType& I = rec(inner);
-  I.alpha.insert(I.alpha.begin(), '(');
-  I.alpha += ')';
-  I.start = rec(open).start;
-  I.end = rec(close).end;
-  return inner;
+  const int x = spanning(open, close);
+  YYSType& X = rec(x);
+  const YYSType& I = rec(inner);
+  X.alpha.append("(").append(I.alpha).append(")");
+  X.typos = I.typos;
+  X.value = I.value;
+  return x;
 }
 
 int TParser::negation(int notToken, int operand)
@@ -360,7 +336,7 @@ int TParser::negation(int notToken, int operand)
   YYSType& X = rec(x);
   const YYSType &N = rec(notToken), &O = rec(operand);
   X.alpha.append(N.alpha).append(O.alpha);
-  if (O.typos != BooleanType()) {
+  if (KindOf(O.typos) != Kind::Boolean) {
     X.typos = InvalidType();
     fail(O, CP("Ο όρος που ακολουθεί το ") + Keyword(CP("ΟΧΙ")) + CP(" δεν είναι λογικού τύπου"), typeTable(O));
     return x;

@@ -36,6 +36,28 @@ Text effectiveType(const YYSType& x)
   return TypeOfValue(unParened(x.value));
 }
 
+// Replays the text's recorded parse, or parses it and keeps the record when
+// the text is accepted to the end.
+void run(Session& s, std::string_view text)
+{
+  if (!s.parseCache) s.parseCache = std::make_shared<ParseCache>();
+  ParseCache& cache = *s.parseCache;
+  if (RecordedParse* recorded = cache.find(text)) {
+    struct InUse {
+      explicit InUse(RecordedParse& r) : r(r) { r.inUse = true; }
+      ~InUse() { r.inUse = false; }
+      RecordedParse& r;
+    } inUse(*recorded);
+    TParser(s, text).replay(*recorded);
+    return;
+  }
+  RecordedParse recording;
+  TParser parser(s, text, &recording);
+  if (!parser.parse() || parser.stopped()) return;
+  recording.records = parser.takeRecords();
+  cache.add(text, std::move(recording));
+}
+
 }  // namespace
 
 void ParseExpr(Session& s, std::string_view text, int offset, bool arrayIndex, bool constantsOnly)
@@ -53,7 +75,7 @@ void ParseExpr(Session& s, std::string_view text, int offset, bool arrayIndex, b
 
   const bool tracing = TraceWanted(s);
   if (tracing) Trace(s, " parsing \"" + Text(text) + "\" @ pos " + std::to_string(offset));
-  TParser(s, text).parse();
+  run(s, text);
   if (tracing) traceOutcome(s);
 }
 

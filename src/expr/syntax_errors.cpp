@@ -31,7 +31,7 @@ void TParser::parserMessage(std::string_view message)
 // relation -> error
 void TParser::syntaxError()
 {
-  if (failed()) return;  // a token over the lexer's limit, reported already
+  if (stopped()) return;  // a token over the lexer's limit, reported already
   const int column = output_.size() >= 2 ? ParserErrorPos(output_[0], output_[1]) : -1;
   DetailedErrorCheck(s_, s_.parse.currentLine - 1);  // ends the command when it finds a cause
   const Text& msg = CP("Συντακτικό σφάλμα στην έκφραση.");

@@ -4,26 +4,24 @@
 #include <cmath>
 
 #include "core/text/charclass.h"
+#include "core/text/scanning.h"
 
 namespace kyps {
 
-const Text& IntegerType() { return CP("ΑΚΕΡΑΙΕΣ"); }
-const Text& RealType() { return CP("ΠΡΑΓΜΑΤΙΚΕΣ"); }
-const Text& StringType() { return CP("ΧΑΡΑΚΤΗΡΕΣ"); }
-const Text& BooleanType() { return CP("ΛΟΓΙΚΕΣ"); }
-const Text& InvalidType() { return CP("Μη έγκυρος τύπος"); }
-
-Kind KindOf(std::string_view type)
-{
-  if (type == IntegerType()) return Kind::Integer;
-  if (type == RealType()) return Kind::Real;
-  if (type == StringType()) return Kind::String;
-  if (type == BooleanType()) return Kind::Boolean;
-  return Kind::Other;
-}
-
-const Text& TrueText() { return CP("ΑΛΗΘΗΣ"); }
-const Text& FalseText() { return CP("ΨΕΥΔΗΣ"); }
+#define KYPS_WORD_TEXT(name, word) \
+  const Text& name()                \
+  {                                 \
+    static const Text text(word);   \
+    return text;                    \
+  }
+KYPS_WORD_TEXT(IntegerType, kIntegerWord)
+KYPS_WORD_TEXT(RealType, kRealWord)
+KYPS_WORD_TEXT(StringType, kStringWord)
+KYPS_WORD_TEXT(BooleanType, kBooleanWord)
+KYPS_WORD_TEXT(InvalidType, kInvalidWord)
+KYPS_WORD_TEXT(TrueText, kTrueWord)
+KYPS_WORD_TEXT(FalseText, kFalseWord)
+#undef KYPS_WORD_TEXT
 
 namespace {
 
@@ -37,11 +35,15 @@ bool upperEquals(std::string_view value, const Text& plain, const Text& accented
 
 }  // namespace
 
-bool isTrueText(std::string_view value) { return upperEquals(value, TrueText(), CP("ΑΛΗΘΉΣ")); }
+bool isTrueText(std::string_view value)
+{
+  return value == kTrueWord || upperEquals(value, TrueText(), CP("ΑΛΗΘΉΣ"));
+}
 
 bool isBooleanText(std::string_view value)
 {
-  return isTrueText(value) || upperEquals(value, FalseText(), CP("ΨΕΥΔΉΣ"));
+  if (value.size() != kTrueWord.size()) return false;
+  return value == kFalseWord || isTrueText(value) || upperEquals(value, FalseText(), CP("ΨΕΥΔΉΣ"));
 }
 
 namespace {
@@ -115,6 +117,18 @@ RealRead ReadReal(std::string_view t)
   return {RealRead::Ok, value};
 }
 
+std::optional<std::int64_t> ReadInteger(std::string_view text)
+{
+  // Most values are short digit strings; the rest go the general way.
+  size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (text.size() > i && text.size() - i <= 18) {
+    std::int64_t v = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
+    if (i == text.size()) return text[0] == '-' ? -v : v;
+  }
+  return mystrtoint(text);
+}
+
 Text TypeOfValue(std::string_view value)
 {
   if (value.empty()) return CP("# Κενό #");
@@ -178,7 +192,8 @@ Text FormatReal(double value)
 void AppendInteger(Text& out, std::int64_t value)
 {
   char buf[24];
-  out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+  const char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+  out.append(buf, static_cast<size_t>(end - buf));
 }
 
 }  // namespace kyps
