@@ -19,6 +19,7 @@ class ExprLexer {
   static constexpr int kTokenTooLong = -100;
 
   explicit ExprLexer(std::string_view text) : text_(text) {}
+  explicit ExprLexer(Text&&) = delete;  // the text must outlive the lexer
 
   // The next token's code (0 at the end of the text); fills the record's
   // alpha, start and end, and for literals typos and value.

@@ -61,12 +61,6 @@ Message IntegerLiteralTooLarge(std::string_view literal)
           CP("Έναν τόσο μεγάλο αριθμό μπορείτε να τον γράψετε ως πραγματικό, π.χ. 12345678901234567890.0")};
 }
 
-Message RealLiteralTooLarge(std::string_view literal)
-{
-  return {CP("Ο πραγματικός αριθμός ") + CodeName(literal) + CP(" υπερβαίνει τα όρια των πραγματικών αριθμών."),
-          realLimits(), {}};
-}
-
 Message NotANumber(std::string_view value)
 {
   return {CP("Η τιμή ") + CodeName(value) + CP(" δεν είναι έγκυρος αριθμός."), {}, {}};

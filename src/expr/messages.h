@@ -20,9 +20,8 @@ struct Message {
 
 // An arithmetic failure of the operation named in the genitive ("της πρόσθεσης").
 Message DomainFailure(Domain domain, std::string_view operation);
-// A literal that no integer or real can hold.
+// An integer literal beyond the 64-bit integers.
 Message IntegerLiteralTooLarge(std::string_view literal);
-Message RealLiteralTooLarge(std::string_view literal);
 // A value text of a numeric type that is not a number (typed in by hand).
 Message NotANumber(std::string_view value);
 // The limits of the lexer and of the parser's stack.
