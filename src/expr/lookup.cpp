@@ -55,14 +55,16 @@ std::string_view bareName(std::string_view t)
 // The store holds singular type words: "ΑΚΕΡΑΙΑ" -> "ΑΚΕΡΑΙΕΣ".
 const Text& pluralOf(const Text& type)
 {
-  switch (type.size()) {
-    case 6: return type == CP("ΛΟΓΙΚΗ") ? BooleanType() : type;
-    case 7: return type == CP("ΑΚΕΡΑΙΑ") ? IntegerType() : type;
-    case 10:
-      if (type == CP("ΠΡΑΓΜΑΤΙΚΗ")) return RealType();
-      return type == CP("ΧΑΡΑΚΤΗΡΑΣ") ? StringType() : type;
-    default: return type;
-  }
+  constexpr std::string_view kInteger = "\xC1\xCA\xC5\xD1\xC1\xC9\xC1";                 // ΑΚΕΡΑΙΑ
+  constexpr std::string_view kReal = "\xD0\xD1\xC1\xC3\xCC\xC1\xD4\xC9\xCA\xC7";       // ΠΡΑΓΜΑΤΙΚΗ
+  constexpr std::string_view kBoolean = "\xCB\xCF\xC3\xC9\xCA\xC7";                     // ΛΟΓΙΚΗ
+  constexpr std::string_view kCharacter = "\xD7\xC1\xD1\xC1\xCA\xD4\xC7\xD1\xC1\xD3";  // ΧΑΡΑΚΤΗΡΑΣ
+  const std::string_view t = type;
+  if (t == kInteger) return IntegerType();
+  if (t == kReal) return RealType();
+  if (t == kBoolean) return BooleanType();
+  if (t == kCharacter) return StringType();
+  return type;
 }
 
 void traceResult(Session& s, const char* which, bool found)
@@ -111,28 +113,52 @@ void reportUninitialised(Session& s, const Text& name, int position, int length)
                      "(<--), είτε με την εντολή ΔΙΑΒΑΣΕ."));
 }
 
-bool lookUpRunTime(Session& s, Tsymrec& sym, const Text& name, bool noValue, int position, int length)
+// The run-time store row of a name in the running activation, through its
+// quick index; the name's own row, or an array's last element for the array
+// as a whole.
+struct StoreMatch {
+  const StoreRow* row = nullptr;
+  bool wholeArray = false;
+};
+
+StoreMatch matchInStore(const Session& s, std::string_view name)
 {
-  if (s.currentActivation < 1 || s.currentActivation > static_cast<int>(s.quickIndex.size())) return false;
+  if (s.currentActivation < 1 || s.currentActivation > static_cast<int>(s.quickIndex.size())) return {};
+  char buffer[64];  // names are short: normalise without building a text
+  Text longName;
+  std::string_view key;
+  if (name.size() <= sizeof buffer) {
+    for (size_t i = 0; i < name.size(); ++i) buffer[i] = normalisedChar(name[i]);
+    key = std::string_view(buffer, name.size());
+  } else {
+    longName = Normalised(name);
+    key = longName;
+  }
   const TQuickSymArr& index = s.quickIndex[static_cast<size_t>(s.currentActivation) - 1];
-  const QuickHit hit = BinSearch(index, Normalised(name));
+  const QuickHit hit = BinSearch(index, key);
   const int row = hit.index < 0 ? -1 : hit.inArrayList ? hit.index : index.names[static_cast<size_t>(hit.index)].row;
-  if (row < 0 || row >= static_cast<int>(s.symtable2.size())) return false;
+  if (row < 0 || row >= static_cast<int>(s.symtable2.size())) return {};
   const StoreRow& r = s.symtable2[static_cast<size_t>(row)];
-  const bool sameName = SameName(r.Name, name);
-  const bool wholeArray = !sameName && isElementOf(r.Name, name);
-  if (!sameName && !wholeArray) return false;
-  sym.Name = r.Name;
-  if (wholeArray) sym.Type = PrettyArray(pluralOf(r.Type), ArrayParams(r.Name));
-  else sym.Type = pluralOf(r.Type);
-  if (noValue || wholeArray) sym.Value.clear();
-  else sym.Value = r.Value;
-  sym.Module = r.Module;
+  if (SameName(r.Name, name)) return {&r, false};
+  if (isElementOf(r.Name, name)) return {&r, true};
+  return {};
+}
+
+// What reading a matched row means: the trace line, and the message for a
+// variable that has no value yet (unless only its type is wanted, or the name
+// is a call).
+void readingRow(Session& s, const StoreMatch& m, bool noValue, int position, int length)
+{
   traceResult(s, "2", true);
-  const bool unassigned = !wholeArray && !noValue && r.Value.empty();
+  const bool unassigned = !m.wholeArray && !noValue && m.row->Value.empty();
   if (unassigned && !s.parse.noUninitialisedCheck && NextNoSpaceChar(s.parse.expression, position + length) != '(')
-    reportUninitialised(s, r.Name, position, length);
-  return true;
+    reportUninitialised(s, m.row->Name, position, length);
+}
+
+void traceLookingUp(Session& s, std::string_view name, const Text& module)
+{
+  if (TraceWanted(s))
+    Trace(s, "  LookingUp" + Text(s.run.ExecActive ? "2" : "1") + " symbol:  #" + Text(name) + "# in #" + module + "#");
 }
 
 }  // namespace
@@ -148,17 +174,58 @@ bool LookUpSymbol(Session& s, Tsymrec& sym, int position, int length)
     }
   }
   sym.Module = s.currentModule;
-  const char* which = s.run.ExecActive ? "2" : "1";
-  if (TraceWanted(s)) Trace(s, "  LookingUp" + Text(which) + " symbol:  #" + name + "# in #" + sym.Module + "#");
+  traceLookingUp(s, name, sym.Module);
   if (isInternFunc(name)) return true;
-  if (s.run.ExecActive) {
-    if (lookUpRunTime(s, sym, name, noValue, position, length)) return true;
-  } else if (lookUpCheckTime(s, sym, name, noValue)) {
-    traceResult(s, "1", true);
+  if (!s.run.ExecActive) {
+    const bool found = lookUpCheckTime(s, sym, name, noValue);
+    traceResult(s, "1", found);
+    return found;
+  }
+  const StoreMatch m = matchInStore(s, name);
+  if (!m.row) {
+    traceResult(s, "2", false);
+    return false;
+  }
+  const StoreRow& r = *m.row;
+  sym.Name = r.Name;
+  if (m.wholeArray) sym.Type = PrettyArray(pluralOf(r.Type), ArrayParams(r.Name));
+  else sym.Type = pluralOf(r.Type);
+  if (noValue || m.wholeArray) sym.Value.clear();
+  else sym.Value = r.Value;
+  sym.Module = r.Module;
+  readingRow(s, m, noValue, position, length);
+  return true;
+}
+
+bool LookUpName(Session& s, std::string_view name, int position, int length, Text& type, Text& value)
+{
+  if (!s.run.ExecActive || s.parse.constantsOnly || name.find(kDegree) != std::string_view::npos ||
+      bareName(name).size() != name.size()) {
+    Tsymrec sym;
+    sym.Name = name;
+    if (s.parse.constantsOnly) sym.Info = CP("ΣΤΑΘΕΡΑ");
+    if (!LookUpSymbol(s, sym, position, length)) return false;
+    type = sym.Type;
+    value = sym.Value;
     return true;
   }
-  traceResult(s, which, false);
-  return false;
+  traceLookingUp(s, name, s.currentModule);
+  if (isInternFunc(name)) {
+    type.clear();
+    value.clear();
+    return true;
+  }
+  const StoreMatch m = matchInStore(s, name);
+  if (!m.row) {
+    traceResult(s, "2", false);
+    return false;
+  }
+  if (m.wholeArray) type = PrettyArray(pluralOf(m.row->Type), ArrayParams(m.row->Name));
+  else type = pluralOf(m.row->Type);
+  if (m.wholeArray) value.clear();
+  else value = m.row->Value;
+  readingRow(s, m, false, position, length);
+  return true;
 }
 
 }  // namespace kyps

@@ -17,4 +17,11 @@ namespace kyps {
 // program runs.
 bool LookUpSymbol(Session& s, Tsymrec& sym, int position, int length);
 
+// The same lookup for a name of the expression under evaluation, with the
+// kind filter of constants-only evaluation, giving only the type and the
+// value: found or not, the result is that of LookUpSymbol. While a program
+// runs it reads the store without filling a symbol record, since every
+// evaluation of every statement resolves its names.
+bool LookUpName(Session& s, std::string_view name, int position, int length, Text& type, Text& value);
+
 }  // namespace kyps

@@ -49,18 +49,7 @@ int TParser::identifier(int token)
     t.typos = BooleanType();
     t.value = isTrueText(t.alpha) ? TrueText() : FalseText();
   } else {
-    Tsymrec& sym = symbol_;
-    sym.Line = 0;
-    sym.Type.clear();
-    sym.Value.clear();
-    sym.Module.clear();
-    sym.Info.clear();
-    sym.Name = t.alpha;
-    if (s_.parse.constantsOnly) sym.Info = CP("ΣΤΑΘΕΡΑ");
-    if (LookUpSymbol(s_, sym, t.start, t.end - t.start)) {
-      t.typos = sym.Type;
-      t.value = sym.Value;
-    }
+    LookUpName(s_, t.alpha, t.start, t.end - t.start, t.typos, t.value);
   }
   trace("ident_$$: ", x);
   return x;

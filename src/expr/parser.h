@@ -105,7 +105,6 @@ class TParser {
   std::vector<YYSType>* records_ = &own_;
   size_t used_ = 0;
   RecordedParse* recording_;
-  Tsymrec symbol_;            // the record of every lookup of the run
   std::vector<Text> output_;  // the driver's message lines
   bool tracing_;
 };
