@@ -16,6 +16,8 @@ bool isArray(std::string_view text);
 Text ArrayParams(std::string_view reference);
 // The name part, trimmed: "Α" for "Α [1]" and for "Α".
 Text unArrayed(std::string_view text);
+// The same part of the given text, without copying it.
+std::string_view unArrayedView(std::string_view text);
 
 // An array type in words: ("ΑΚΕΡΑΙΕΣ", "10") -> "Μονοδιάστατος πίνακας 10 ΑΚΕΡΑΙΩΝ",
 // ("ΠΡΑΓΜΑΤΙΚΕΣ", "3,4") -> "Πίνακας ΠΡΑΓΜΑΤΙΚΩΝ 3x4".

@@ -1,6 +1,5 @@
 #include "lookup.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "core/array_refs.h"
@@ -18,19 +17,10 @@ namespace {
 
 constexpr char kDegree = '\xB0';  // "°": an index whose value is not known yet
 
-// "Π [2,3]" -> "Π", without building a text.
-std::string_view arrayNameOf(std::string_view element)
-{
-  std::string_view name = element.substr(0, element.find('['));
-  while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ') name.remove_suffix(1);
-  while (!name.empty() && static_cast<unsigned char>(name.front()) <= ' ') name.remove_prefix(1);
-  return name;
-}
-
 // The row is an element of the array that the name stands for as a whole.
 bool isElementOf(std::string_view rowName, std::string_view name)
 {
-  return rowName.find('[') != std::string_view::npos && SameName(arrayNameOf(rowName), name) && isArray(rowName);
+  return rowName.find('[') != std::string_view::npos && SameName(unArrayedView(rowName), name) && isArray(rowName);
 }
 
 // A kind that reads as an integer is a variable's.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/array_refs.h"
+
 namespace kyps {
 namespace {
 
@@ -11,15 +13,6 @@ int entries(const std::vector<TQuickSym>& list)
 {
   if (list.empty()) return 0;
   return std::clamp(list[0].row, 0, static_cast<int>(list.size()) - 1);
-}
-
-// "Π[2,3]" -> "Π"
-std::string_view arrayName(std::string_view element)
-{
-  std::string_view name = element.substr(0, element.find('['));
-  while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ') name.remove_suffix(1);
-  while (!name.empty() && static_cast<unsigned char>(name.front()) <= ' ') name.remove_prefix(1);
-  return name;
 }
 
 }  // namespace
@@ -35,7 +28,7 @@ QuickHit BinSearch(const TQuickSymArr& index, std::string_view name)
     else low = middle + 1;
   }
   for (int i = 1, n = entries(index.arrays); i <= n; ++i)
-    if (arrayName(index.arrays[i].name) == name) return {index.arrays[i].row, true};
+    if (unArrayedView(index.arrays[i].name) == name) return {index.arrays[i].row, true};
   return {};
 }
 

@@ -1,7 +1,8 @@
 // Syntax errors: the driver's three message lines and the error rule, which
 // places the error at the token where the parser met it.
+#include <algorithm>
+
 #include "checker/report/detailed_error_check.h"
-#include "core/text/charclass.h"
 #include "messages.h"
 #include "parser.h"
 
