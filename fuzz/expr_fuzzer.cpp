@@ -65,9 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   else addCheckedProgram(s);
   const bool arrayIndex = mode & 8, constantsOnly = mode & 16;
   const int offset = (mode & 32) ? -1 : 3;
-  for (int pass = 0; pass < 2; ++pass) {  // the second evaluation replays the first
+  // The second evaluation replays the first, and must come to the same.
+  ParseResult first;
+  Text firstError;
+  for (int pass = 0; pass < 2; ++pass) {
     ClearError(s);
     RunCommand(s, [&] { ParseExpr(s, text, offset, arrayIndex, constantsOnly); });
+    const ParseResult& r = s.parseResult;
+    if (pass == 0) {
+      first = r;
+      firstError = s.error.message;
+    } else if (r.alpha != first.alpha || r.typos != first.typos || r.value != first.value ||
+               r.message != first.message || r.start != first.start || r.spaces != first.spaces ||
+               s.error.message != firstError) {
+      __builtin_trap();
+    }
   }
   return 0;
 }

@@ -23,8 +23,10 @@ class TParser {
   // Runs the LALR(1) driver once; true when the whole text was accepted.
   bool parse();
   // Runs a recorded parse's actions again, over its records, until one of
-  // them asks to stop. No action changes a record it did not make, so the
-  // tokens' records are still as the lexer left them.
+  // them asks to stop. This holds because of two rules every action keeps:
+  // it changes no record it did not make (so the tokens' records are still as
+  // the lexer left them), and it makes the same number of records whatever
+  // the values (so each record comes back at the index the recording saw).
   void replay(RecordedParse& recorded);
   // The records of the run, for a recording to keep.
   std::vector<YYSType> takeRecords() { return std::move(own_); }
