@@ -39,6 +39,19 @@ void Evaluate(benchmark::State& state, const char* utf8)
   }
 }
 
+// A text met for the first time is lexed and parsed in full.
+void FirstTime(benchmark::State& state, const char* utf8)
+{
+  Session s = runningLoop();
+  const Text text = fromUtf8Literal(utf8);
+  for (auto _ : state) {
+    s.parseCache.reset();
+    ParseExpr(s, text, 10);
+    benchmark::DoNotOptimize(s.parseResult.value);
+  }
+}
+
+BENCHMARK_CAPTURE(FirstTime, modulo, "(ι * 7 + 3) MOD 1000");
 BENCHMARK_CAPTURE(Evaluate, modulo, "(ι * 7 + 3) MOD 1000");
 BENCHMARK_CAPTURE(Evaluate, condition, "μ MOD 2 = 0");
 BENCHMARK_CAPTURE(Evaluate, sum, "σ + μ DIV 2");
