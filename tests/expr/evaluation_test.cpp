@@ -145,3 +145,48 @@ TEST_F(Evaluation, ArrayIndexMustBeAPositiveInteger)
 
 }  // namespace
 }  // namespace kyps
+
+namespace kyps {
+namespace {
+
+// An evaluation started from inside another (as a function call's arguments
+// are evaluated) has a run of its own: the outer one goes on unharmed, also
+// when the inner one evaluates the same text while the outer replays it.
+class NestingFrontEnd : public FrontEnd {
+ public:
+  void traceLine(const Text& line) override
+  {
+    if (!s || nested || line.find("addop_$1") == Text::npos) return;
+    nested = true;
+    ParseExpr(*s, inner, -1);
+    innerValue = s->parseResult.value;
+  }
+  Session* s = nullptr;
+  Text inner;
+  Text innerValue;
+  bool nested = false;
+};
+
+TEST(Nesting, AnEvaluationInsideAnother)
+{
+  NestingFrontEnd ui;
+  Session s;
+  s.ui = &ui;
+  s.parse.traceFilter = 0;
+  const Text outer = "(2 + 3) * 4";
+  for (const char* inner : {"10 DIV 3", "(2 + 3) * 4"}) {
+    ParseExpr(s, outer, -1);  // recorded, so that the next one replays
+    ui.s = &s;
+    ui.inner = inner;
+    ui.nested = false;
+    ParseExpr(s, outer, -1);
+    ui.s = nullptr;
+    EXPECT_TRUE(ui.nested);
+    EXPECT_EQ(ui.innerValue, std::string(inner) == "10 DIV 3" ? "3" : "20");
+    EXPECT_EQ(s.parseResult.value, "20") << inner;
+    EXPECT_EQ(s.parseResult.alpha, "(2+3)*4") << inner;
+  }
+}
+
+}  // namespace
+}  // namespace kyps
