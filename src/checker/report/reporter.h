@@ -18,10 +18,10 @@ void CreateError(Session& s, int line, int col, int len, const Text& msg, const 
                  const Text& hint = {});
 
 void ClearError(Session& s);
+inline bool NoError(const Session& s) { return s.error.errorFree; }
 
 // The message page of an error, as CreateError writes it into the message pane.
 Text ErrorPage(int line, const Text& msg, const Text& detail, const Text& hint);
-inline bool NoError(const Session& s) { return s.error.errorFree; }
 
 // Runs a command and swallows the silent abort of its first error; returns
 // true when the command ended without one.
