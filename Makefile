@@ -2,11 +2,13 @@
 # install what is missing first.
 BUILD_DIR  ?= build
 ASAN_DIR   ?= build-asan
+FUZZ_DIR   ?= build-fuzz
+FUZZ_SECONDS ?= 600
 BUILD_TYPE ?= RelWithDebInfo
 WERROR     := $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -G Ninja -DKYPS_WERROR=$(WERROR)
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run test test-asan bench fuzz clean
 
 all: build
 
@@ -33,5 +35,13 @@ test-asan: deps
 bench: build
 	@scripts/bench.sh $(BUILD_DIR)
 
+# libFuzzer on the expression evaluator, for FUZZ_SECONDS, on one core; the
+# corpus grows in $(FUZZ_DIR)/corpus, findings land in $(FUZZ_DIR).
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKYPS_FUZZ=ON -DKYPS_BUILD_IDE=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) --target expr_fuzzer
+	@mkdir -p $(FUZZ_DIR)/corpus
+	@cd $(FUZZ_DIR) && ./fuzz/expr_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 corpus ../fuzz/seeds
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -17,3 +17,9 @@ for program in "$here"/bench/*.psc; do
   median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
   printf '%-16s %-6s %10s %12s\n' "$(basename "$program")" "$verb" "$(median "${walls[@]}")" "$(median "${peaks[@]}")"
 done
+
+# The expression evaluator on its own, when the benchmark library was found.
+if [ -x "$build/bench/expr_bench" ]; then
+  echo
+  "$build/bench/expr_bench" --benchmark_min_time=0.2
+fi

@@ -5,6 +5,7 @@
 
 #include "check_verb.h"
 #include "desktop_launch.h"
+#include "eval_verb.h"
 #include "exit_codes.h"
 
 namespace {
@@ -18,12 +19,15 @@ constexpr const char* kUsage =
     "                          ελέγχει το πρόγραμμα και τυπώνει το πρώτο σφάλμα\n"
     "                          (--html: τη σελίδα του μηνύματος όπως είναι,\n"
     "                          --dump: και τους πίνακες που έφτιαξε ο έλεγχος)\n"
+    "  eval [--trace] ΕΚΦΡΑΣΗ  υπολογίζει μια έκφραση και τυπώνει την τιμή και τον\n"
+    "                          τύπο της, χωρισμένα με tab (--trace: η διαγνωστική\n"
+    "                          ανίχνευση του υπολογισμού στην έξοδο σφαλμάτων)\n"
     "\n"
     "Επιλογές:\n"
     "  --help                  αυτή η βοήθεια\n"
     "  --version               η έκδοση\n"
     "\n"
-    "Κωδικοί εξόδου: 0 χωρίς σφάλματα, 1 σφάλμα στο πρόγραμμα,\n"
+    "Κωδικοί εξόδου: 0 χωρίς σφάλματα, 1 σφάλμα στο πρόγραμμα ή στην έκφραση,\n"
     "2 το αρχείο δεν μπορεί να χρησιμοποιηθεί ή λάθος στη γραμμή εντολών.\n";
 
 }  // namespace
@@ -43,6 +47,7 @@ int main(int argc, char** argv)
     return kyps::cli::kOk;
   }
   if (verb == "check") return kyps::cli::CheckVerb(rest);
+  if (verb == "eval") return kyps::cli::EvalVerb(rest);
   if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb)) return kyps::cli::StartDesktopProgram(args);
   std::cerr << "kypselida: άγνωστη εντολή «" << verb << "»\n\n" << kUsage;
   return kyps::cli::kUnusable;

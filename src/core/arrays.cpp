@@ -25,7 +25,15 @@ Text ArrayParams(std::string_view reference)
   return Text(reference.substr(open + 1, reference.size() - open - 2));
 }
 
-Text unArrayed(std::string_view text) { return Trim(text.substr(0, text.find('['))); }
+std::string_view unArrayedView(std::string_view text)
+{
+  std::string_view name = text.substr(0, text.find('['));
+  while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ') name.remove_suffix(1);
+  while (!name.empty() && static_cast<unsigned char>(name.front()) <= ' ') name.remove_prefix(1);
+  return name;
+}
+
+Text unArrayed(std::string_view text) { return Text(unArrayedView(text)); }
 
 Text ArrayDims(const Session& s, std::string_view name)
 {

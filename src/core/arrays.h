@@ -13,6 +13,8 @@ bool isArray(std::string_view text);
 Text ArrayParams(std::string_view reference);
 // The name part, trimmed: "Α [1]" -> "Α"; the whole text trimmed when there is no "[".
 Text unArrayed(std::string_view text);
+// The same part of the given text, without copying it (for hot lookups).
+std::string_view unArrayedView(std::string_view text);
 
 // The bounds that the current module (s.currentModule) declares for the array
 // `name`, as written: "10,20"; empty when it declares none.

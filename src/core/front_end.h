@@ -46,6 +46,9 @@ class FrontEnd {
   virtual void timerWanted(bool /*on*/, int /*intervalMs*/) {}
   virtual void consoleChanged() {}
   virtual void variablesChanged() {}
+
+  // One line of the evaluator's diagnostic trace (kept on a hidden page).
+  virtual void traceLine(const Text& /*line*/) {}
 };
 
 }  // namespace kyps

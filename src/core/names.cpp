@@ -13,12 +13,6 @@ bool isCommand(std::string_view word)
   return PosInArray(Atono(word), words, static_cast<int>(words.size())) > 0;
 }
 
-bool isInternFunc(std::string_view word)
-{
-  const auto names = BuiltinFunctionNames();
-  return PosInArray(word, names, static_cast<int>(names.size())) > 0;
-}
-
 int ValidIdent(std::string_view text)
 {
   const Text t = Trim(text);

@@ -1,13 +1,12 @@
 #pragma once
 // Tests on the words and names of a statement.
 #include "text/codec.h"
+#include "vocabulary.h"  // isInternFunc
 
 namespace kyps {
 
 // A reserved word of ΓΛΩΣΣΑ, whatever its accents and case: "τέλος_αν" is one.
 bool isCommand(std::string_view word);
-// One of the eight built-in functions, whatever its case: "Α_Μ", "α_μ"; accents count.
-bool isInternFunc(std::string_view word);
 
 // 0 when the trimmed text is a valid name; otherwise -1 for a blank text, 1
 // when it begins with a digit, or the position of its last character that

@@ -3,15 +3,22 @@
 // prepared copy, the checker's and interpreter's tables and the run flags. The
 // subsystems are operations over a Session; the front end owns one.
 #include <functional>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "front_end.h"
 #include "tables/module_table.h"
 #include "tables/structure_tables.h"
+#include "tables/parse_result.h"
+#include "tables/quick_index.h"
 #include "tables/symbol_table.h"
+#include "tables/variable_store.h"
 #include "text/codec.h"
 
 namespace kyps {
+
+class ParseCache;  // the evaluator's recorded parses (expr/parse_cache.h)
 
 using Lines = std::vector<Text>;
 
@@ -27,6 +34,10 @@ struct ParseSettings {
   int offset = 0;  // characters before the expression in its line; -1: not in the editor
   bool arrayIndex = false;
   bool constantsOnly = false;
+  // The text under evaluation; set by ParseExpr for the length of the call only.
+  std::string_view expression;
+  // Set around a lookup of an assignment's target, which may have no value yet.
+  bool noUninitialisedCheck = false;
   int currentLine = 0;  // 1-based source line under check or execution
   int traceFilter = -1; // diagnostic trace: -1 off, 0 every line, n line n only
 };
@@ -57,6 +68,13 @@ struct Session {
 
   SymbolTable SymTable1;
   Text currentModule;  // the module being checked or executed
+
+  VariableStore symtable2;     // the run-time variables
+  TQuickSymBranch quickIndex;  // its index, one entry per active module activation
+  int currentActivation = 0;   // 1-based position in quickIndex of the running activation
+
+  ParseResult parseResult;  // of the last ParseExpr
+  std::shared_ptr<ParseCache> parseCache;  // made by the first ParseExpr
 
   ErrorState error;
   ParseSettings parse;

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "text/charclass.h"
+
 namespace kyps {
 namespace {
 
@@ -118,6 +120,20 @@ std::span<const Text> BuiltinFunctionNames()
 {
   static const auto names = convertAll({"ΣΥΝ", "ΗΜ", "ΕΦ", "Τ_Ρ", "Α_Μ", "Α_Τ", "Ε", "ΛΟΓ"});
   return names;
+}
+
+bool isInternFunc(std::string_view word)
+{
+  if (word.empty() || word.size() > 3) return false;  // the longest, "Τ_Ρ", has three letters
+  const char first = upperChar(word[0]);
+  for (const Text& name : BuiltinFunctionNames()) {
+    if (name[0] != first) continue;
+    if (name.size() != word.size()) continue;
+    size_t i = 0;
+    while (i < word.size() && upperChar(word[i]) == name[i]) ++i;
+    if (i == word.size()) return true;
+  }
+  return false;
 }
 
 Text singular(std::string_view type)

@@ -16,6 +16,9 @@ std::span<const Text> ReservedWords();              // the 44 reserved words, in
 std::span<const KeywordVariant> KeywordVariants();  // the 106 spellings, in order
 std::span<const Text> BuiltinFunctionNames();       // ΣΥΝ, ΗΜ, ΕΦ, Τ_Ρ, Α_Μ, Α_Τ, Ε, ΛΟΓ
 
+// One of the built-in functions, in any letter case but with no accent: "ημ", not "ήμ".
+bool isInternFunc(std::string_view word);
+
 // Type names: "ΑΚΕΡΑΙΕΣ" -> "ΑΚΕΡΑΙΑ" and back, and the genitive "ΑΚΕΡΑΙΩΝ";
 // any other text is returned as it is. "ΧΑΡΑΚΤΗΡΕΣ" stays plural in singular().
 Text singular(std::string_view type);

@@ -74,6 +74,45 @@ TEST(Cli, HelpVersionAndUsage)
   EXPECT_EQ(runCli("check").status, 2);
 }
 
+// A shell word holding the text as it is.
+std::string shellWord(const std::string& text)
+{
+  std::string word = "'";
+  for (char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
+}
+
+TEST(Cli, EvalPrintsValueAndTypeOrTheError)
+{
+  const std::pair<const char*, const char*> values[] = {
+      {"7/2", "3.5\tΠΡΑΓΜΑΤΙΚΗ\n"},
+      {"-7 MOD 2", "-1\tΑΚΕΡΑΙΑ\n"},
+      {"'ab' + 'c'", "'abc'\tΧΑΡΑΚΤΗΡΕΣ\n"},
+      {"ΟΧΙ αληθής", "ΨΕΥΔΗΣ\tΛΟΓΙΚΗ\n"},
+      {"", "\t\n"},
+  };
+  for (auto [expression, out] : values) {
+    const Result r = runCli("eval " + shellWord(expression));
+    EXPECT_EQ(r.status, 0) << expression;
+    EXPECT_EQ(r.out, out) << expression;
+  }
+  const Result error = runCli("eval " + shellWord("'a' + 1"));
+  EXPECT_EQ(error.status, 1);
+  EXPECT_EQ(error.out.rfind("Δεν είναι δυνατή η πρόσθεση ανάμεσα σε διαφορετικούς τύπους.\n'a' : ΧΑΡΑΚΤΗΡΕΣ", 0), 0u)
+      << error.out;
+  EXPECT_EQ(runCli("eval").status, 2);
+  EXPECT_EQ(runCli("eval 1 2").status, 2);
+  EXPECT_EQ(runCli("eval " + shellWord("1 ☺ 2")).status, 2);  // not in the code page
+}
+
+TEST(Cli, EvalTrace)
+{
+  const Result r = runCli("eval --trace 1+2");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("[0] parsing \"1+2\" @ pos -1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("3\tΑΚΕΡΑΙΑ"), std::string::npos) << r.out;
+}
+
 TEST_F(CliFiles, HtmlOptionPrintsThePage)
 {
   const Result r = runCli("check --html " + write("ok.psc", kSkeletonUtf8));

@@ -23,6 +23,7 @@ class RecordingFrontEnd : public FrontEnd {
   }
   void progressChanged(int percent, bool) override { progress.push_back(percent); }
   void timerWanted(bool on, int interval) override { timer = on ? interval : -1; }
+  void traceLine(const Text& line) override { trace.push_back(line); }
 
   const Text& lastPage() const { return pages.empty() ? empty : pages.back(); }
 
@@ -32,6 +33,7 @@ class RecordingFrontEnd : public FrontEnd {
   std::vector<std::pair<int, Text>> replacedLines;
   std::vector<int> progress;
   int timer = -1;
+  std::vector<Text> trace;
 
  private:
   Text empty;

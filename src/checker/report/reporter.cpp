@@ -5,9 +5,8 @@
 #include "markup.h"
 
 namespace kyps {
-namespace {
 
-Text errorPage(int line, const Text& msg, const Text& detail, const Text& hint)
+Text ErrorPage(int line, const Text& msg, const Text& detail, const Text& hint)
 {
   Text page = "<html><body>";
   if (line >= 1) {
@@ -21,6 +20,8 @@ Text errorPage(int line, const Text& msg, const Text& detail, const Text& hint)
   if (!hint.empty()) page += "<hr>" + RowPrefix(true) + hint + RowEnd();
   return page + "</body></html>";
 }
+
+namespace {
 
 // The first word of an editor line, accent-stripped capitals: "  γράψε x" -> "ΓΡΑΨΕ".
 Text firstWordOf(std::string_view editorLine)
@@ -76,7 +77,7 @@ void CreateError(Session& s, int line, int col, int len, const Text& msg, const 
   s.error.detail = detail;
   s.error.hint = hint;
   if (line >= 1) markError(s, line, col, len);
-  s.ui->messagePageWritten(errorPage(line, msg, detail, hint));
+  s.ui->messagePageWritten(ErrorPage(line, msg, detail, hint));
   if (line >= 1) offerHelpTopic(s, line, hint);
   s.ui->editorFocusWanted();
   throw ErrorAbort{};

@@ -26,6 +26,9 @@ void UnderlineWholeLine(Session& s, int line);
 void ClearError(Session& s);
 inline bool NoError(const Session& s) { return s.error.errorFree; }
 
+// The message page of an error, as CreateError writes it into the message pane.
+Text ErrorPage(int line, const Text& msg, const Text& detail, const Text& hint);
+
 // Runs a command and swallows the silent abort of its first error; returns
 // true when the command ended without one.
 template <class Command>

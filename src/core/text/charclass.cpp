@@ -72,9 +72,16 @@ Text Upper(std::string_view text) { return mapChars(text, upperChar); }
 char atonoChar(char c) { return static_cast<char>(kAtono[static_cast<unsigned char>(c)]); }
 Text Atono(std::string_view text) { return mapChars(text, atonoChar); }
 
-Text Normalised(std::string_view text)
+char normalisedChar(char c) { return upperChar(atonoChar(c)); }
+
+Text Normalised(std::string_view text) { return mapChars(text, normalisedChar); }
+
+bool SameName(std::string_view a, std::string_view b)
 {
-  return mapChars(text, [](char c) { return upperChar(atonoChar(c)); });
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (normalisedChar(a[i]) != normalisedChar(b[i])) return false;
+  return true;
 }
 
 Text TrimLeft(std::string_view text)

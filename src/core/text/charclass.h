@@ -19,6 +19,9 @@ Text Atono(std::string_view text);
 
 // Accent-stripped capitals: the form in which names are compared.
 Text Normalised(std::string_view text);
+char normalisedChar(char c);
+// Normalised(a) == Normalised(b), without building either.
+bool SameName(std::string_view a, std::string_view b);
 
 // Removes every character up to the blank (0x20) from both ends.
 Text Trim(std::string_view text);

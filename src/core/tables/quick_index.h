@@ -1,0 +1,25 @@
+#pragma once
+// The index that finds a name's row of the variables table without scanning
+// it: one per active module activation.
+#include <vector>
+
+#include "../text/codec.h"
+
+namespace kyps {
+
+struct TQuickSym {
+  Text name;    // accent-stripped capitals; entry 0 of a list: the module's name
+  int row = 0;  // row of symtable2; entry 0 of a list: how many entries follow
+};
+
+struct TQuickSymArr {
+  // Entries 1..n: the activation's names, sorted by QuickSort once the body starts.
+  std::vector<TQuickSym> names;
+  // Entries 1..n: one per array, its last element ("Π[2,3]"), whose indexes are its sizes.
+  std::vector<TQuickSym> arrays;
+};
+
+// One TQuickSymArr per activation, the main program's first.
+using TQuickSymBranch = std::vector<TQuickSymArr>;
+
+}  // namespace kyps

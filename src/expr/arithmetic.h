@@ -1,0 +1,38 @@
+#pragma once
+// Arithmetic that never wraps, traps or loops: every operation tells whether
+// its result exists.
+#include <cstdint>
+
+namespace kyps {
+
+enum class Domain {
+  Ok,
+  IntegerOverflow,     // outside the 64-bit integers
+  RealOverflow,        // beyond the largest real
+  ZeroToNegative,      // 0 raised to a negative power
+  NegativeToFraction,  // a negative number raised to a power with a fractional part
+};
+
+template <class T>
+struct Computed {
+  Domain domain = Domain::Ok;
+  T value{};
+};
+
+Computed<std::int64_t> AddInt(std::int64_t a, std::int64_t b);
+Computed<std::int64_t> SubtractInt(std::int64_t a, std::int64_t b);
+Computed<std::int64_t> MultiplyInt(std::int64_t a, std::int64_t b);
+Computed<std::int64_t> NegateInt(std::int64_t a);
+// Truncating quotient and the remainder with the sign of a (-7 DIV 2 = -3,
+// -7 MOD 2 = -1, 7 MOD -2 = 1); b must not be 0.
+Computed<std::int64_t> DivInt(std::int64_t a, std::int64_t b);
+std::int64_t ModInt(std::int64_t a, std::int64_t b);
+// b^e for e >= 0, exact, by squaring; 0^0 is 1.
+Computed<std::int64_t> PowerInt(std::int64_t b, std::int64_t e);
+
+// A real result that is infinite is an overflow.
+Computed<double> RealResult(double value);
+// The real power b^e, exponent first as the language's pow takes it.
+Computed<double> pow(double exponent, double base);
+
+}  // namespace kyps

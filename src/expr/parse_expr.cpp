@@ -1,0 +1,107 @@
+#include "parse_expr.h"
+
+#include "core/text/scanning.h"
+#include "core/vocabulary.h"
+#include "checker/report/markup.h"
+#include "parser.h"
+#include "trace.h"
+#include "values.h"
+
+namespace kyps {
+namespace {
+
+void clear(ParseResult& r)
+{
+  for (Text* t : {&r.alpha, &r.typos, &r.value, &r.message, &r.detail, &r.hint}) t->clear();
+  r.start = r.spaces = 0;
+}
+
+void traceOutcome(Session& s)
+{
+  const ParseResult& r = s.parseResult;
+  Trace(s, " parser.alpha = " + r.alpha);
+  Trace(s, " parser.value = " + r.value);
+  Trace(s, " parser.typos = " + r.typos);
+  Trace(s, " parser.start = " + std::to_string(r.start));
+  Trace(s, " parser.spaces = " + std::to_string(r.spaces));
+  s.ui->traceLine({});
+}
+
+// The type a phrase shows even when its type was not filled in: a string
+// constant's, or the one its value denotes.
+Text effectiveType(const YYSType& x)
+{
+  if (!x.typos.empty() && x.typos != InvalidType()) return x.typos;
+  if (isStringConst(unParened(x.alpha))) return StringType();
+  return TypeOfValue(unParened(x.value));
+}
+
+// Replays the text's recorded parse, or parses it and keeps the record when
+// the text is accepted to the end.
+void run(Session& s, std::string_view text)
+{
+  if (!s.parseCache) s.parseCache = std::make_shared<ParseCache>();
+  ParseCache& cache = *s.parseCache;
+  if (RecordedParse* recorded = cache.find(text)) {
+    struct InUse {
+      explicit InUse(RecordedParse& r) : r(r) { r.inUse = true; }
+      ~InUse() { r.inUse = false; }
+      RecordedParse& r;
+    } inUse(*recorded);
+    TParser(s, text).replay(*recorded);
+    return;
+  }
+  RecordedParse recording;
+  TParser parser(s, text, &recording);
+  if (!parser.parse() || parser.stopped()) return;
+  recording.records = parser.takeRecords();
+  cache.add(text, std::move(recording));
+}
+
+}  // namespace
+
+void ParseExpr(Session& s, std::string_view text, int offset, bool arrayIndex, bool constantsOnly)
+{
+  clear(s.parseResult);
+  s.parse.offset = offset;
+  s.parse.arrayIndex = arrayIndex;
+  s.parse.constantsOnly = constantsOnly;
+  struct ExpressionScope {  // the text is a setting of this call only
+    ExpressionScope(ParseSettings& p, std::string_view text) : p(p), outer(p.expression) { p.expression = text; }
+    ~ExpressionScope() { p.expression = outer; }
+    ParseSettings& p;
+    std::string_view outer;
+  } scope(s.parse, text);
+
+  const bool tracing = TraceWanted(s);
+  if (tracing) Trace(s, " parsing \"" + Text(text) + "\" @ pos " + std::to_string(offset));
+  run(s, text);
+  if (tracing) traceOutcome(s);
+}
+
+// whole_expr -> expression
+void TParser::wholeExpr(int e)
+{
+  const YYSType& E = rec(e);
+  ParseResult& r = s_.parseResult;
+  r.alpha = E.alpha;
+  r.value = E.value;
+  r.typos = E.typos;
+  r.start = E.start;
+  r.spaces = spacesIn(E);
+  if (!s_.parse.arrayIndex) return;
+  const Text& msg = CP("Μη-έγκυρος δείκτης πίνακα.");
+  if (effectiveType(E) != IntegerType()) {
+    fail(E, msg, HtmlEscape(E.alpha) + " : " + singular(E.typos),
+         CP("Ο δείκτης ενός πίνακα πρέπει να είναι ακέραιου τύπου."));
+    return;
+  }
+  if (E.value.empty()) return;
+  if (const auto index = mystrtoint(E.value); index && *index <= 0) {
+    const Text detail = E.value != E.alpha ? HtmlEscape(E.alpha) + " = " + HtmlEscape(E.value)
+                                           : CP("Τιμή δείκτη : ") + HtmlEscape(E.value);
+    fail(E, msg, detail, CP("Ο δείκτης ενός πίνακα πρέπει να έχει τιμή μεγαλύτερη του μηδενός."));
+  }
+}
+
+}  // namespace kyps

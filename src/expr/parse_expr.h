@@ -1,0 +1,19 @@
+#pragma once
+// The one door to expression evaluation.
+#include "core/session.h"
+
+namespace kyps {
+
+// Evaluates a ΓΛΩΣΣΑ expression and leaves its canonical text, type and value
+// (when known) in s.parseResult: "7/2" gives 3.5 of type ΠΡΑΓΜΑΤΙΚΕΣ, "Α + 1"
+// at check time the type of Α + 1 and no value. offset is the number of
+// characters before the expression in its editor line (-1 when it has none),
+// for the columns of its messages; arrayIndex asks for a positive integer;
+// constantsOnly lets names stand only for constants. Errors go to the
+// reporter: outside watch evaluation they abandon the command; while watch
+// expressions are evaluated they end only this evaluation, and their texts
+// are in s.parseResult.message, detail and hint. An empty text leaves every
+// field empty.
+void ParseExpr(Session& s, std::string_view text, int offset, bool arrayIndex = false, bool constantsOnly = false);
+
+}  // namespace kyps
