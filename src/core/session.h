@@ -84,6 +84,10 @@ struct Session {
 
   // Installed by the interpreter: stops a run (the reporter calls it on an error).
   std::function<void()> stopRun;
+  // Installed by the interpreter: the evaluator hands a user function's call
+  // over to it during a run (the exact call text, from the name to its closing
+  // parenthesis); the statement is evaluated again once the function returns.
+  std::function<void(const Text& callText)> EvaluateCustomFunction;
 
   static FrontEnd& silentFrontEnd()
   {
