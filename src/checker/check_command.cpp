@@ -40,6 +40,7 @@ void runChecks(Session& s)
   CreateStructureTable1(s);
   CreateStructureTable2(s);
   s.SymTable1.clear();
+  s.symtable2.clear();
   CheckForMissingMajorStatements(s);
   CheckForUnproperClosings(s, s.mainRows.MainBeginRow, s.mainRows.MainEndRow);
   SetProgress(s, 40);
@@ -48,6 +49,8 @@ void runChecks(Session& s)
   SetProgress(s, 50);
   CheckForMissingListElements(s);
   SetProgress(s, 60);
+  CreateStructBounds(s);
+  SetProgress(s, 100);
 }
 
 // The stages, in order; each one after the first error is skipped.
@@ -57,11 +60,13 @@ void runStages(Session& s)
   resetRunState(s);
   ClearError(s);
   TransferToCode2(s);
-  if (NoError(s)) runChecks(s);
+  if (NoError(s)) RunCheckStages(s);
   if (NoError(s)) DisplayCorrect(s);
 }
 
 }  // namespace
+
+void RunCheckStages(Session& s) { runChecks(s); }
 
 bool Elegxos_Action(Session& s)
 {

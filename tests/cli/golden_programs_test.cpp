@@ -1,4 +1,5 @@
-// The programs under tests/programs, each checked by the command-line tool.
+// The programs under tests/programs (but tests/programs/run, whose programs
+// are run), each checked by the command-line tool.
 // A program states what the tool must print in its own comment lines:
 //   ! expect: Γραμμή 8 • Συντακτικό σφάλμα.
 // one line of output each, in order. The tool must succeed exactly when the
@@ -26,7 +27,8 @@ std::vector<std::string> programFiles()
 {
   std::vector<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(KYPS_SOURCE_DIR) / "tests" / "programs"))
-    if (entry.path().extension() == ".psc") files.push_back(entry.path().string());
+    if (entry.path().extension() == ".psc" && entry.path().parent_path().filename() != "run")
+      files.push_back(entry.path().string());
   std::sort(files.begin(), files.end());
   return files;
 }
@@ -96,14 +98,14 @@ TEST(CheckDump, PrintsTheTablesAfterTheMessage)
             "3\t  ΓΡΑΨΕ\t 'α\\tβ', 1\t\t\t\n"
             "4\t  ΚΑΛΕΣΕ\t Π(2)\t\t\t\n"
             "5\tΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\t\t\t\t\n"
-            "\n# StrucTable2\nRow\tLine\tCmd\tp1\tp2\tp3\tp4\tleap1\tleap2\tleap3\n"
-            "1\t1\tΠΡΟΓΡΑΜΜΑ\t Τ\t\t\t\t\t\t\n"
-            "2\t2\tΑΡΧΗ\t\t\t\t\t\t\t\n"
-            "3\t3\t  ΓΡΑΨΕ\t 'α\\tβ'\t\t0\t\t\t\t\n"
-            "4\t3\t  ΓΡΑΨΕ\t 1\t\t7\t...\t\t\t\n"
-            "5\t4\t  ΚΑΛΕΣΕ\t Π\t\t\t\t\t\t\n"
-            "6\t4\tΠ_ΠΑΡΑΜΕΤΡΟΣ\t2\t\t\t...\t\t\t\n"
-            "7\t5\tΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\t\t\t\t\t\t\t\n"
+            "\n# StrucTable2\nRow\tLine\tCmd\tp1\tp2\tp3\tp4\tleap1\tleap2\tleap3\t(p3)\t(p4)\t(p1)\n"
+            "1\t1\tΠΡΟΓΡΑΜΜΑ\t Τ\t\t\t\t\t\t\t\t\t\n"
+            "2\t2\tΑΡΧΗ\t\t\t\t\t\t\t\t\t\t\n"
+            "3\t3\t  ΓΡΑΨΕ\t 'α\\tβ'\t\t0\t\t\t\t\t\t\t\n"
+            "4\t3\t  ΓΡΑΨΕ\t 1\t\t7\t...\t\t\t\t\t\t\n"
+            "5\t4\t  ΚΑΛΕΣΕ\t Π\t\t\t\t\t\t\t\t\t\n"
+            "6\t4\tΠ_ΠΑΡΑΜΕΤΡΟΣ\t2\t\t\t...\t\t\t\t\t\t\n"
+            "7\t5\tΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\t\t\t\t\t\t\t\t\t\t\n"
             "\n# Modules\nFirstRow\tKind\tName\tResultType\tParamCount\tParams\n");
 }
 
