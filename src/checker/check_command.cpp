@@ -14,15 +14,13 @@ void showBusy(Session& s)
   SetProgress(s, 0);
   s.ui->messagesPageWanted();
   DisplayChecking(s);
-  s.ui->statusTextChanged(CP("Επεξεργασία..."));
-  s.ui->statusIconChanged(86);
+  SetStatus(s, CP("Επεξεργασία..."), 86);
 }
 
 void showIdle(Session& s)
 {
   SetProgress(s, 0, false);
-  s.ui->statusTextChanged({});
-  s.ui->statusIconChanged(0);
+  SetStatus(s, {}, 0);
   s.ui->editorFocusWanted();
 }
 

@@ -126,25 +126,10 @@ ReadOutcome readFromData(Session& s, int line, const AwaitedInput& in)
   return ReadOutcome::Waiting;
 }
 
-Text wrongTypeBalloon(const AwaitedInput& in, std::string_view typed)
-{
-  const Text given = InputTypeOf(Trim(typed));
-  const Text expected = isStringType(in.type) ? CP("Αναμένονταν : ΧΑΡΑΚΤΗΡΕΣ")
-                                              : CP("Αναμενόταν : ") + singular(in.type) + CP(" τιμή");
-  const Text found = isStringType(given) ? CP("Δόθηκαν : ΧΑΡΑΚΤΗΡΕΣ") : CP("Δόθηκε : ") + singular(given) + CP(" τιμή");
-  return CP("για τη μεταβλητή \"") + in.designator + "\"\n\n" + expected + "\n" + found;
-}
-
 void refuse(Session& s, const AwaitedInput& in, std::string_view typed)
 {
-  const Text about = CP("για τη μεταβλητή \"") + in.designator + "\"\n\n";
-  if (isStringType(in.type) && typed.empty())
-    s.ui->balloonShown(BalloonPlace::Console, CP("Αναμένονται δεδομένα"), about + CP("(ΧΑΡΑΚΤΗΡΕΣ)"), 91);
-  else if (Trim(typed).empty())
-    s.ui->balloonShown(BalloonPlace::Console, CP("Αναμένονται δεδομένα"),
-                       about + "(" + singular(in.type) + CP(" τιμή)"), 91);
-  else
-    s.ui->balloonShown(BalloonPlace::Console, CP("Λάθος τύπος δεδομένων"), wrongTypeBalloon(in, typed), 14);
+  const Refusal r = RefusalOf(in.designator, in.type, typed);
+  s.ui->balloonShown(BalloonPlace::Console, r.title, r.text, r.icon);
   SetTimer(s, false);
   s.ui->consoleChanged();  // the typed text goes; the user types again
 }

@@ -1,6 +1,7 @@
 #include "input_values.h"
 
 #include "core/text/charclass.h"
+#include "core/vocabulary.h"
 #include "expr/values.h"
 
 namespace kyps {
@@ -62,6 +63,20 @@ std::optional<Text> AcceptedValue(std::string_view text, std::string_view type)
     default:
       return std::nullopt;
   }
+}
+
+Refusal RefusalOf(std::string_view designator, std::string_view type, std::string_view text)
+{
+  const bool stringVariable = KindOf(type) == Kind::String;
+  const Text about = CP("για τη μεταβλητή \"") + Text(designator) + "\"\n\n";
+  if (stringVariable && text.empty()) return {CP("Αναμένονται δεδομένα"), about + CP("(ΧΑΡΑΚΤΗΡΕΣ)"), 91};
+  const Text trimmed = Trim(text);
+  if (trimmed.empty()) return {CP("Αναμένονται δεδομένα"), about + "(" + singular(type) + CP(" τιμή)"), 91};
+  const Text given = InputTypeOf(trimmed);
+  const Text expected = stringVariable ? CP("Αναμένονταν : ΧΑΡΑΚΤΗΡΕΣ") : CP("Αναμενόταν : ") + singular(type) + CP(" τιμή");
+  const Text found = KindOf(given) == Kind::String ? CP("Δόθηκαν : ΧΑΡΑΚΤΗΡΕΣ")
+                                                   : CP("Δόθηκε : ") + singular(given) + CP(" τιμή");
+  return {CP("Λάθος τύπος δεδομένων"), about + expected + "\n" + found, 14};
 }
 
 }  // namespace kyps

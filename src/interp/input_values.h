@@ -21,4 +21,12 @@ Text InputTypeOf(std::string_view trimmed);
 // accepted by a real variable.
 std::optional<Text> AcceptedValue(std::string_view text, std::string_view type);
 
+// The balloon hint that tells why a text was refused for the variable
+// `designator` of type `type`: nothing typed, or a value of another type.
+struct Refusal {
+  Text title, text;  // the text's lines separated by "\n"
+  int icon = 0;
+};
+Refusal RefusalOf(std::string_view designator, std::string_view type, std::string_view text);
+
 }  // namespace kyps

@@ -238,9 +238,8 @@ bool EditStoreValue(Session& s, int row, std::string_view text)
   const Text type = plural(r.Type);
   const auto value = AcceptedValue(text, type);
   if (!value) {
-    s.ui->balloonShown(BalloonPlace::Variables, CP("Λάθος τύπος δεδομένων"),
-                       CP("για τη μεταβλητή \"") + r.Name + "\"\n\n" + CP("Αναμενόταν : ") + r.Type + CP(" τιμή"),
-                       14);
+    const Refusal refusal = RefusalOf(r.Name, type, text);
+    s.ui->balloonShown(BalloonPlace::Variables, refusal.title, refusal.text, refusal.icon);
     s.ui->variablesChanged();
     return false;
   }
