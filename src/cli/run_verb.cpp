@@ -42,7 +42,7 @@ void ConsoleWriter::inputAwaited(bool waiting)
 
 void ConsoleWriter::balloonShown(BalloonPlace, const Text& title, const Text& text, int)
 {
-  err_ << toUtf8(title) << ": " << toUtf8(text) << std::endl;
+  err_ << toUtf8(title) << '\n' << toUtf8(text) << std::endl;
 }
 
 namespace {

@@ -7,6 +7,8 @@
 //   ! out: α= 5         a line of standard output: the console
 //   ! err: Γραμμή 4 • … a line of standard error: the balloons and the message page
 //   ! exit: 1           the exit code, 0 when not given
+//   ! needs: arrays     the run waits for the evaluator's arrays (or
+//                       "functions", "built-in functions"): skipped until then
 // Output lines are compared without the blanks that end them (every item
 // of ΓΡΑΨΕ is followed by one); an empty console line is "! out:" alone.
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "cli/run_verb.h"
 #include "core/program_file.h"
 #include "core/text/charclass.h"
+#include "support/evaluator_features.h"
 #include "support/pre_merge_names.h"
 
 namespace kyps::cli {
@@ -43,6 +46,7 @@ struct Golden {
   RunOptions options;
   std::string out, err;
   int exit = 0;
+  std::vector<test::Needs> needs;
 };
 
 // "α= 5 \nβ \n" -> "α= 5\nβ\n"
@@ -75,6 +79,12 @@ Golden readGolden(const std::string& file)
     else if (field(line, "out", rest)) g.out += toUtf8(rest) + "\n";
     else if (field(line, "err", rest)) g.err += toUtf8(rest) + "\n";
     else if (field(line, "exit", rest)) g.exit = std::stoi(rest);
+    else if (field(line, "needs", rest)) {
+      const std::string what = toUtf8(rest);
+      g.needs.push_back(what == "arrays"      ? test::Needs::Arrays
+                        : what == "functions" ? test::Needs::UserFunctions
+                                              : test::Needs::BuiltinFunctions);
+    }
     else if (field(line, "args", rest)) {
       std::istringstream words(rest);
       for (std::string w; words >> w;) {
@@ -104,6 +114,7 @@ class RunProgramFile : public ::testing::TestWithParam<std::string> {};
 TEST_P(RunProgramFile, GivesWhatItExpects)
 {
   const Golden g = readGolden(GetParam());
+  for (test::Needs n : g.needs) KYPS_NEEDS(n);
   Session s;
   s.code = SplitLines(g.program);
   if (g.hasData) {
