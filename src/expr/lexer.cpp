@@ -56,7 +56,7 @@ int ExprLexer::scan(size_t at, size_t& end, size_t& read) const
     return token(i - at, i - at + 1, TOK_INTEGER);
   }
   switch (c) {
-    case '\x01':
+    case '\x7F':
       if (const auto literal = ReadValueLiteral(text_, at)) {
         constexpr int kCodes[] = {TOK_INTEGER, TOK_REAL, TOK_STRING};
         const int code = kCodes[literal->typeLetter == 'I' ? 0 : literal->typeLetter == 'R' ? 1 : 2];
@@ -134,7 +134,7 @@ int ExprLexer::next(YYSType& token)
       return kTokenTooLong;
     }
     if (code == kSkip) continue;
-    if (text_[at] == '\x01') {  // a function's result: the literal stands for its value
+    if (text_[at] == '\x7F') {  // a function's result: the literal stands for its value
       token.alpha = ReadValueLiteral(text_, at)->value;
       token.start = static_cast<int>(at) + 1;
       token.end = static_cast<int>(end) + 1;

@@ -5,8 +5,10 @@
 namespace kyps {
 namespace {
 
-constexpr char kOpen = '\x01';
-constexpr char kClose = '\x02';
+// DEL: above the blank, so that trimming keeps it, and no character of a
+// name, a number or an operator, so that it stands apart from what is around.
+constexpr char kOpen = '\x7F';
+constexpr char kClose = '\x7F';
 constexpr char kHex[] = "0123456789ABCDEF";
 
 int hexDigit(char c)
