@@ -138,5 +138,20 @@ INSTANTIATE_TEST_SUITE_P(Programs, RunProgramFile, ::testing::ValuesIn(runProgra
                            return name;
                          });
 
+// A person at a terminal has seen the value typed and the line end: the
+// console's copy of them is not written again.
+TEST(RunProgram, TypedOnATerminalIsNotWrittenAgain)
+{
+  Session s;
+  s.code = SplitLines(test::G("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'α;'\n  ΔΙΑΒΑΣΕ α\n"
+                              "  ΓΡΑΨΕ 2 * α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+  std::istringstream in("x\n21\n");
+  std::ostringstream out, err;
+  GoldenWriter ui(s, out, err);
+  EXPECT_EQ(RunProgram(s, ui, RunOptions{}, in, true), 0);
+  EXPECT_EQ(out.str(), "α; 42 \n");
+  EXPECT_EQ(toUtf8(s.console.text), "α; 21\n42 \n");
+}
+
 }  // namespace
 }  // namespace kyps::cli

@@ -157,6 +157,29 @@ TEST_F(RunControl, TheUsersStopClearsTheConsoleAnErrorKeepsIt)
   EXPECT_TRUE(s.commands.run && !s.commands.stop);
 }
 
+TEST_F(RunControl, TheTraceRecordsTestsOutputAndStores)
+{
+  run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 1\n    ΑΝ ι = 1 ΤΟΤΕ\n"
+      "      ΓΡΑΨΕ 'ι=', ι\n    ΤΕΛΟΣ_ΑΝ\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+  std::vector<std::string> records;
+  for (size_t i = 1; i < s.trace.size(); ++i)
+    records.push_back(std::to_string(s.trace[i].line) + " " + U(s.trace[i].name) + "=" + U(s.trace[i].value));
+  EXPECT_EQ(records, (std::vector<std::string>{"5 ι=1", "6 ²=ΑΛΗΘΗΣ", "7 ±=ι=", "7 ±=1", "7 ±=<br>", "5 ι=2"}));
+}
+
+TEST_F(RunControl, RunAndStepDoNotTickWhileInputIsAwaited)
+{
+  run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΔΙΑΒΑΣΕ α\n  ΓΡΑΨΕ α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+  ASSERT_TRUE(s.console.WaitingForInput);
+  Ektelesi_Action(s);
+  EXPECT_EQ(ui.timer, -1);
+  Vimatika_Action(s);
+  EXPECT_TRUE(s.console.WaitingForInput);
+  EXPECT_EQ(console(), "");
+  EXPECT_TRUE(type("3"));  // the step mode's input goes on with the next line
+  EXPECT_EQ(console(), "3\n3 \n");
+}
+
 TEST_F(RunControl, ACheckErrorStopsTheStart)
 {
   EXPECT_FALSE(run("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\n  ΑΝ 1 > 2 ΤΟΤΕ\n    ΓΡΑΨΕ 1\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
