@@ -107,6 +107,7 @@ class TParser {
   std::vector<YYSType>* records_ = &own_;
   size_t used_ = 0;
   RecordedParse* recording_;
+  RecordedParse* replayed_ = nullptr;
   std::vector<Text> output_;  // the driver's message lines
   bool tracing_;
 };
