@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 struct Result {
@@ -34,7 +36,10 @@ class CliFiles : public ::testing::Test {
     std::ofstream(dir / name, std::ios::binary) << bytes;
     return (dir / name).string();
   }
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "kyps-cli-test";
+  // One folder per test and process: tests run side by side, here and in other checkouts.
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("kyps-cli-test-" + std::to_string(getpid()) + "-" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 constexpr const char* kSkeletonUtf8 = "ΠΡΟΓΡΑΜΜΑ Α\r\nΑΡΧΗ\r\n  ΓΡΑΨΕ 'Γειά'\r\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\r\n";
