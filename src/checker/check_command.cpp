@@ -4,7 +4,9 @@
 #include "core/preparation.h"
 #include "report/pages.h"
 #include "report/reporter.h"
+#include "symbols/symbol_table.h"
 #include "tables/structure_tables.h"
+#include "types/type_check.h"
 
 namespace kyps {
 namespace {
@@ -40,6 +42,10 @@ void runChecks(Session& s)
   CreateStructureTable1(s);
   CreateStructureTable2(s);
   s.SymTable1.clear();
+  s.symtable2.clear();
+  s.Modules.clear();  // built anew after the symbol table; constants must not find the last check's
+  CreateSymbolTable(s);
+  CreateModuleDetailsStructure(s);
   CheckForMissingMajorStatements(s);
   CheckForUnproperClosings(s, s.mainRows.MainBeginRow, s.mainRows.MainEndRow);
   SetProgress(s, 40);
@@ -48,6 +54,11 @@ void runChecks(Session& s)
   SetProgress(s, 50);
   CheckForMissingListElements(s);
   SetProgress(s, 60);
+  CheckForDuplicateIdentifiers(s);
+  SetProgress(s, 70);
+  SetProgress(s, 80);
+  CheckForIncompatibilities(s);
+  SetProgress(s, 90);
 }
 
 // The stages, in order; each one after the first error is skipped.

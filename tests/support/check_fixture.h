@@ -29,6 +29,14 @@ inline std::string Main(std::string_view body)
   return "ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\n" + std::string(body) + "\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ";
 }
 
+// The body lines inside a main program that declares `declarations` («ΑΚΕΡΑΙΕΣ: α, β»);
+// the body starts at line 5.
+inline std::string MainWith(std::string_view declarations, std::string_view body)
+{
+  return "ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n" + std::string(declarations) + "\nΑΡΧΗ\n" + std::string(body) +
+         "\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ";
+}
+
 // What an error report should be. A null detail or hint is not compared.
 struct Expected {
   int line, col, len;
