@@ -99,7 +99,8 @@ void TParser::callBuiltin(YYSType& X, const YYSType& N, const YYSType& A)
     fail(A, NotANumber(A.value).msg);
   } else if (result.domain != Domain::Ok) {
     const Message m = DomainFailure(result.domain, CP("της συνάρτησης ") + Upper(N.alpha));
-    fail(X, m.msg, m.detail.empty() ? DetailTable(arguments, A.value) : m.detail, m.hint);
+    const Text detail = arguments == A.value ? Text() : DetailTable(arguments, A.value);
+    fail(X, m.msg, m.detail.empty() ? detail : m.detail, m.hint);
   } else {
     X.value = result.value;
   }

@@ -6,11 +6,6 @@
 namespace kyps::test {
 namespace {
 
-std::string AfterMain(std::string_view rest)
-{
-  return "ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n" + std::string(rest);
-}
-
 using BlockChecks = CheckFixture;
 
 TEST_F(BlockChecks, MissingMajorStatementsHaveNoLine)

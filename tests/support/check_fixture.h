@@ -7,6 +7,7 @@
 #include "checker/check_command.h"
 #include "checker/report/markup.h"
 #include "support/greek.h"
+#include "support/plain_text.h"
 #include "support/recording_front_end.h"
 
 namespace kyps::test {
@@ -35,6 +36,12 @@ inline std::string MainWith(std::string_view declarations, std::string_view body
 {
   return "ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n" + std::string(declarations) + "\nΑΡΧΗ\n" + std::string(body) +
          "\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ";
+}
+
+// An empty main program on lines 1-3, then the given lines (procedures, functions).
+inline std::string AfterMain(std::string_view rest)
+{
+  return "ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n" + std::string(rest);
 }
 
 // What an error report should be. A null detail or hint is not compared.

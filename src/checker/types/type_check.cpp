@@ -77,7 +77,7 @@ void TypeWalk::functionEnd(const StrucRow2& row)
   if (moduleKind_ != CP("ΣΥΝΑΡΤΗΣΗ") || resultAssigned_) return;
   CreateError(s_, row.Line, -1, -1,
               CP("Η ΣΥΝΑΡΤΗΣΗ \"") + HtmlEscape(s_.currentModule) + CP("\" δεν επιστρέφει αποτέλεσμα."), {},
-              CP("Κάθε συνάρτηση πρέπει να περιέχει μια εντολή της μορφής: ΌνομαΣυνάρτησης <-- "
+              CP("Κάθε συνάρτηση πρέπει να περιέχει μια εντολή της μορφής: ΌνομαΣυνάρτησης &lt;-- "
                  "ΤιμήΑποτελέσματος"));
 }
 
@@ -128,7 +128,7 @@ void TypeWalk::condition(const StrucRow2& row, const Text& kind)
                                 : HtmlEscape(c.alpha) + " : " + HtmlEscape(singular(c.type));
   CreateError(s_, row.Line, CellColumn(row.p1, Length(row.Cmd)), Length(Trim(row.p1)), msg, detail,
               CP("Σαν συνθήκη επιτρέπεται να χρησιμοποιηθεί μια λογική έκφραση συγκριτικών τελεστών (δηλαδή "
-                 "=,<>,<,>,<=,>=)."));
+                 "=,&lt;&gt;,&lt;,&gt;,&lt;=,&gt;=)."));
 }
 
 // ΓΡΑΨΕ item, …   (one row per item; p3 is where it stands after the keyword)
