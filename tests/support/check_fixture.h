@@ -44,7 +44,7 @@ inline std::string AfterMain(std::string_view rest)
   return "ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n" + std::string(rest);
 }
 
-// What an error report should be. A null detail or hint is not compared.
+// What an error report should be. A null message, detail or hint is not compared.
 struct Expected {
   int line, col, len;
   const char* msg;
@@ -68,7 +68,9 @@ class CheckFixture : public ::testing::Test {
   {
     SCOPED_TRACE(std::string(programUtf8));
     ASSERT_FALSE(check(programUtf8));
-    EXPECT_EQ(Tokens(s.error.message), e.msg);
+    if (e.msg) {
+      EXPECT_EQ(Tokens(s.error.message), e.msg);
+    }
     if (e.detail) {
       EXPECT_EQ(Tokens(s.error.detail), e.detail);
     }
