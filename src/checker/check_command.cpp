@@ -36,8 +36,9 @@ void resetRunState(Session& s)
   s.ui->errorMarksCleared();
 }
 
-// The checks, in order; the first error abandons the rest.
-void runChecks(Session& s)
+}  // namespace
+
+void RunCheckStages(Session& s)
 {
   CreateStructureTable1(s);
   CreateStructureTable2(s);
@@ -61,6 +62,8 @@ void runChecks(Session& s)
   SetProgress(s, 90);
 }
 
+namespace {
+
 // The stages, in order; each one after the first error is skipped.
 void runStages(Session& s)
 {
@@ -68,7 +71,7 @@ void runStages(Session& s)
   resetRunState(s);
   ClearError(s);
   TransferToCode2(s);
-  if (NoError(s)) runChecks(s);
+  if (NoError(s)) RunCheckStages(s);
   if (NoError(s)) DisplayCorrect(s);
 }
 

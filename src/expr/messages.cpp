@@ -92,6 +92,13 @@ Message ProcedureAsValue(std::string_view name)
              "εκφράσεις.")};
 }
 
+Message ProgramAsValue(std::string_view name)
+{
+  return {CP("Το ") + CodeName(name) + CP(" είναι το όνομα του ") + Keyword(CP("ΠΡΟΓΡΑΜΜΑΤΟΣ")) +
+              CP(" και δεν έχει τιμή."),
+          {}, CP("Το όνομα του προγράμματος δεν επιτρέπεται να χρησιμοποιηθεί μέσα σε εκφράσεις.")};
+}
+
 Message FunctionInConstant(std::string_view name)
 {
   return {CP("Η συνάρτηση ") + CodeName(name) +

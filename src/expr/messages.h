@@ -28,6 +28,8 @@ Message NotANumber(std::string_view value);
 Message WholeArrayUsed(std::string_view name, std::string_view arrayType);
 // A procedure's name where a value is needed, alone or called like a function.
 Message ProcedureAsValue(std::string_view name);
+// The main program's name where a value is needed.
+Message ProgramAsValue(std::string_view name);
 // A user function called where only constants may stand (a constant's value, an array's size).
 Message FunctionInConstant(std::string_view name);
 

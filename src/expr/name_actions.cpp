@@ -18,6 +18,16 @@ namespace {
 
 constexpr char kDegree = '\xB0';  // "°": an index whose value is not known yet
 
+// Decimal digits with no leading zero, after an optional "-".
+bool canonicalInteger(std::string_view v)
+{
+  const std::string_view digits = v.substr(v[0] == '-' ? 1 : 0);
+  if (digits.empty() || (digits[0] == '0' && (digits.size() > 1 || v[0] == '-'))) return false;
+  for (char c : digits)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 // An index value as element names spell it: "007" and "+7" are "7"; an
 // index not known yet is "°".
 void appendIndex(Text& out, std::string_view value)
@@ -26,9 +36,7 @@ void appendIndex(Text& out, std::string_view value)
     out += kDegree;
     return;
   }
-  const bool canonical = value != "-0" && (value.size() == 1 || (value[0] != '0' && value[0] != '+')) &&
-                         value.find_first_of("eE.") == std::string_view::npos;
-  const auto v = canonical ? std::nullopt : ReadInteger(value);
+  const auto v = canonicalInteger(value) ? std::nullopt : ReadInteger(value);
   if (v) AppendInteger(out, *v);
   else out += value;
 }
@@ -105,7 +113,8 @@ void TParser::unknownName(YYSType& t)
 
 // var_access -> ident
 // A name that has no value of its own: a built-in function's, a function's
-// outside its own body (inside it, it is the result), a procedure's.
+// outside its own body (inside it, it is the result), a procedure's, the
+// main program's.
 int TParser::variableAccess(int ident)
 {
   trace("var_access_(ident)_$1: ", ident);
@@ -117,9 +126,13 @@ int TParser::variableAccess(int ident)
     if (m->Kind == CP("ΔΙΑΔΙΚΑΣΙΑ")) {
       const Message procedure = ProcedureAsValue(v.alpha);
       fail(v, procedure.msg, procedure.detail, procedure.hint);
-    } else if (!SameName(Trim(s_.currentModule), Trim(v.alpha)))
+    } else if (!SameName(Trim(s_.currentModule), Trim(v.alpha))) {
       fail(v, "To " + Keyword(v.alpha) + CP(" είναι συνάρτηση."), {},
            CP("Μια συνάρτηση δεν επιτρέπεται να χρησιμοποιηθεί χωρίς παραμέτρους."));
+    }
+  } else if (v.typos.empty()) {  // found, with no value of any type: the main program's name
+    const Message program = ProgramAsValue(v.alpha);
+    fail(v, program.msg, program.detail, program.hint);
   }
   trace("var_access_(ident)_$$: ", ident);
   return ident;

@@ -113,6 +113,7 @@ TEST_F(Names, MessagesOfNamesElementsAndCalls)
       {"Φ + 1", "To Φ είναι συνάρτηση."},
       {"Π", "Το \"Π\" είναι ΔΙΑΔΙΚΑΣΙΑ και δεν επιστρέφει τιμή."},
       {"Π(ι)", "Το \"Π\" είναι ΔΙΑΔΙΚΑΣΙΑ και δεν επιστρέφει τιμή."},
+      {"Κύριο + 1", "Το \"Κύριο\" είναι το όνομα του ΠΡΟΓΡΑΜΜΑΤΟΣ και δεν έχει τιμή."},
       {"Α + 1", "Ο πίνακας \"Α\" χρησιμοποιείται χωρίς δείκτες."},
       {"-Α", "Ο πίνακας \"Α\" χρησιμοποιείται χωρίς δείκτες."},
       {"Μ[Α, 1]", "Ο πίνακας \"Α\" χρησιμοποιείται χωρίς δείκτες."},
@@ -195,16 +196,20 @@ TEST_F(Names, CallsOfUserFunctionsAreHandedOverDuringARun)
 {
   std::vector<Text> calls;
   s.EvaluateCustomFunction = [&](const Text& call) { calls.push_back(call); };
+  const Text text = G("2 * Φ( 3,  4 ) + 1");
+  ParseExpr(s, text, -1);  // checked before the run: recorded, and replayed below
+  EXPECT_EQ(U(s.parseResult.typos), "ΠΡΑΓΜΑΤΙΚΕΣ");
   s.run.ExecActive = true;
   s.run.WatchEvaluation = false;
   s.SymTable1.clear();  // a run reads the variables store, which holds none of these names
-  ParseExpr(s, G("2 * Φ( 3,  4 ) + 1"), -1);
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(U(calls[0]), "Φ( 3,  4 )");
-  EXPECT_EQ(s.parseResult.value, "");
-  EXPECT_EQ(U(s.parseResult.typos), "Μη έγκυρος τύπος");
-  ParseExpr(s, G("2 * Φ( 3,  4 ) + 1"), -1);  // the replay of the recorded parse does the same
-  EXPECT_EQ(calls.size(), 2u);
+  for (int run = 1; run <= 2; ++run) {  // the replay, then a parse of the text afresh
+    ParseExpr(s, text, -1);
+    ASSERT_EQ(calls.size(), static_cast<size_t>(run));
+    EXPECT_EQ(U(calls.back()), "Φ( 3,  4 )");
+    EXPECT_EQ(s.parseResult.value, "");
+    EXPECT_EQ(U(s.parseResult.typos), "Μη έγκυρος τύπος");
+    s.parseCache.reset();
+  }
 
   s.run.WatchEvaluation = true;
   ParseExpr(s, G("Φ(3, 4)"), -1);

@@ -7,7 +7,6 @@
 #include "core/lists.h"
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"
-#include "expr/lookup.h"
 #include "type_walk.h"
 
 namespace kyps {
@@ -78,10 +77,7 @@ void TypeWalk::argument(const StrucRow2& call, const Tmodule& m, int i, const St
   Tsymrec symbol;
   bool found = false;
   if (variable) {
-    symbol.Name = written;
-    s_.parse.noUninitialisedCheck = true;
-    found = LookUpSymbol(s_, symbol, 1, Length(written));
-    s_.parse.noUninitialisedCheck = false;
+    found = lookUp(symbol, written);
     // An element «Α[ι]» is no symbol of its own; its evaluation has found it.
     variable = found ? symbol.Info == CP("ΜΕΤΑΒΛΗΤΗ") : written.find('[') != Text::npos;
   }

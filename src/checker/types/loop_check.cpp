@@ -7,7 +7,6 @@
 #include "core/lists.h"
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"
-#include "expr/lookup.h"
 #include "expr/messages.h"
 #include "expr/parse_expr.h"
 #include "expr/values.h"
@@ -60,10 +59,7 @@ void TypeWalk::loop(const StrucRow2& row)
   const int column = CellColumn(row.p1, offset);
   const bool element = isArray(counter);
   Tsymrec symbol;
-  symbol.Name = element ? counterName(counter, column - 1) : counter;
-  s_.parse.noUninitialisedCheck = true;
-  const bool found = LookUpSymbol(s_, symbol, 1, Length(counter));
-  s_.parse.noUninitialisedCheck = false;
+  const bool found = lookUp(symbol, element ? counterName(counter, column - 1) : counter);
   if (!found) {
     if (element) evaluate(row.p1, offset);  // names what is wrong with the element
     CreateError(s_, row.Line, column, Length(counter), CP("Άγνωστο όνομα ") + CodeName(counter) + ".",

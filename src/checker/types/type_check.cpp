@@ -45,6 +45,18 @@ Evaluated TypeWalk::evaluate(std::string_view text, int offset, bool wholeArrays
   return e;
 }
 
+bool TypeWalk::lookUp(Tsymrec& symbol, const Text& name)
+{
+  struct Suppressed {
+    bool& flag;
+    explicit Suppressed(bool& f) : flag(f) { flag = true; }
+    ~Suppressed() { flag = false; }
+  } suppressed(s_.parse.noUninitialisedCheck);
+  symbol = {};
+  symbol.Name = name;
+  return LookUpSymbol(s_, symbol, 1, Length(name));
+}
+
 void TypeWalk::row(int r)
 {
   const StrucRow2& row = s_.StrucTable2[r];
@@ -93,10 +105,7 @@ void TypeWalk::assignment(const StrucRow2& row)
                 CP("Οι ενσωματωμένες συναρτήσεις της ΓΛΩΣΣΑΣ δεν επιτρέπεται να χρησιμοποιηθούν στο αριστερό "
                    "μέλος ενός τελεστή εκχώρησης."));
   Tsymrec symbol;
-  symbol.Name = target;
-  s_.parse.noUninitialisedCheck = true;
-  const bool found = LookUpSymbol(s_, symbol, 1, Length(target));
-  s_.parse.noUninitialisedCheck = false;
+  const bool found = lookUp(symbol, target);
   if (found && symbol.Info == CP("ΣΤΑΘΕΡΑ"))
     CreateError(s_, row.Line, 0, 0, CP("Εκχώρηση τιμής σε ΣΤΑΘΕΡΑ."), {},
                 CP("Ο τελεστής εκχώρησης μπορεί να αποδώσει τιμές μόνο σε ΜΕΤΑΒΛΗΤΕΣ. Το περιεχόμενο μιας "
@@ -146,10 +155,7 @@ void TypeWalk::input(const StrucRow2& row)
   const int offset = Length(row.Cmd) + ListPosition(row.p3);
   const int column = CellColumn(row.p1, offset);
   Tsymrec symbol;
-  symbol.Name = target;
-  s_.parse.noUninitialisedCheck = true;
-  const bool found = LookUpSymbol(s_, symbol, 1, Length(target));
-  s_.parse.noUninitialisedCheck = false;
+  const bool found = lookUp(symbol, target);
   if (found && symbol.Info == CP("ΣΤΑΘΕΡΑ"))
     CreateError(s_, row.Line, 0, 0, CP("Χρήση της ΔΙΑΒΑΣΕ σε ΣΤΑΘΕΡΑ."), {},
                 CP("Η εντολή εισόδου ΔΙΑΒΑΣΕ μπορεί να αποδώσει τιμές μόνο σε ΜΕΤΑΒΛΗΤΕΣ. Το περιεχόμενο μιας "

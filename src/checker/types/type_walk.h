@@ -51,6 +51,8 @@ class TypeWalk {
   // before it; unless `wholeArrays`, an array without indexes is reported.
   Evaluated evaluate(std::string_view text, int offset, bool wholeArrays = false);
   const Text& line(const StrucRow2& row) const;
+  // Looks a name up as a target is looked up, without asking for its value.
+  bool lookUp(Tsymrec& symbol, const Text& name);
 
   Session& s_;
   Text moduleKind_;
