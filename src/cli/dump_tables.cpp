@@ -49,6 +49,10 @@ std::string DumpTables(const Session& s)
                  cell(r.p4), cell(r.leap1), cell(r.leap2), cell(r.leap3)});
   }
 
+  out += "\n# SymTable1\n" + line({"Line", "Name", "Type", "Value", "Module", "Info"});
+  for (const Tsymrec& r : s.SymTable1)
+    out += line({std::to_string(r.Line), cell(r.Name), cell(r.Type), cell(r.Value), cell(r.Module), cell(r.Info)});
+
   out += "\n# Modules\n" + line({"FirstRow", "Kind", "Name", "ResultType", "ParamCount", "Params"});
   for (const Tmodule& m : s.Modules)
     out += line({std::to_string(m.FirstRow), cell(m.Kind), cell(m.Name), cell(m.ResultType),
