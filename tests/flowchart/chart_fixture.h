@@ -15,6 +15,7 @@
 
 namespace kyps::flowchart::test {
 using kyps::test::G;
+using kyps::test::U;
 
 // The jump cells of one row: leap1 and, when not 0, leap2.
 struct Leap {
@@ -47,8 +48,6 @@ class ChartFixture : public ::testing::Test {
     chart = BuildFlowchart(s);
   }
 
-  static std::string U(const Text& t) { return kyps::test::U(t); }
-
   // The block named "blockofline_" + line (+ suffix); fails the test when missing.
   const Block& named(const std::string& name) const
   {
@@ -72,6 +71,23 @@ class ChartFixture : public ::testing::Test {
     return none;
   }
   const Block& blockAt(LineEnd end) const { return chart.diagram.block(end.block); }
+  // The line runs from point p of one named block to point q of another,
+  // with this label (UTF-8).
+  void expectLine(const std::string& name, const std::string& from, int p, const std::string& to, int q,
+                  const char* labelUtf8 = "") const
+  {
+    SCOPED_TRACE(name);
+    const SideLine& l = connector(name);
+    if (!chart.diagram.has(l.source.block) || !chart.diagram.has(l.target.block)) {
+      ADD_FAILURE() << "line without ends";
+      return;
+    }
+    EXPECT_EQ(blockAt(l.source).name, from);
+    EXPECT_EQ(l.source.point, p);
+    EXPECT_EQ(blockAt(l.target).name, to);
+    EXPECT_EQ(l.target.point, q);
+    EXPECT_EQ(U(l.label.text), labelUtf8);
+  }
   // The block of entry i of the block list.
   const Block& entryBlock(int i) const { return chart.diagram.block(chart.blocks.at(static_cast<size_t>(i)).Block); }
 
