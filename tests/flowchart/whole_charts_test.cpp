@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "chart_fixture.h"
 #include "flowchart/measures.h"
@@ -290,6 +291,27 @@ TEST_P(WholeChart, LoopBackLinesPassRightOfTheirLoops)
       if (const BlockId b = chart.blocks[static_cast<size_t>(j)].Block; b.valid()) {
         EXPECT_GT(*x, chart.diagram.block(b).right()) << chart.diagram.block(b).name;
       }
+  }
+}
+
+// Jump cells that are missing (as before the check fills them) or name any
+// row at all still give a chart: construction and layout never fail and
+// never loop, whatever the table holds.
+TEST_P(WholeChart, AnyJumpCellsGiveAChart)
+{
+  std::mt19937 random(7);
+  for (int round = 0; round < 20; ++round) {
+    Session broken = std::move(s);
+    const int rows = broken.StrucTable2.count();
+    std::uniform_int_distribution<int> cell(-1, rows + 1);
+    for (StrucRow2& row : broken.StrucTable2)
+      for (Text* c : {&row.leap1, &row.leap2, &row.leap3}) {
+        const int v = round == 0 ? -1 : cell(random);
+        *c = v < 0 ? Text() : std::to_string(v);
+      }
+    const Flowchart any = BuildFlowchart(broken);
+    EXPECT_FALSE(any.blocks.empty());
+    s = std::move(broken);
   }
 }
 
