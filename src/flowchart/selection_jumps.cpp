@@ -54,10 +54,9 @@ int CollectorX(const Flowchart& chart, int s, int firstBranchEnd)
 
 // From the end of a branch (the entry `last`) to a node's left side, then
 // down the collector to the junction's right side.
-void JumpLines(Flowchart& chart, int last, BlockId node, int junction, int line, bool arrow, bool label)
+void JumpLines(Flowchart& chart, int last, BlockId node, int junction, int line, bool arrow)
 {
-  Exit from = ExitOf(chart, last);
-  if (!label) from.label = {};
+  const Exit from = ExitOf(chart, last);
   const BlockId g = chart.blocks[static_cast<size_t>(junction)].Block;
   if (!from.from.block.valid() || !g.valid()) return;
   chart.diagram.addLine(
@@ -96,9 +95,9 @@ void PutSelectionJumps(Flowchart& chart, int s)
   for (int k = 0; k + 1 < o; ++k) {
     const int next = b[static_cast<size_t>(k + 1)];
     JumpLines(chart, next - 1, nodes[static_cast<size_t>(k)].Block, g, chart.blocks[static_cast<size_t>(next)].Line,
-              k > 0, true);
+              k > 0);
   }
-  JumpLines(chart, elseMarker - 1, nodes.back().Block, g, junction.Line, o > 1, !withElse);
+  JumpLines(chart, elseMarker - 1, nodes.back().Block, g, junction.Line, o > 1);
   CollapseToCentre(chart.diagram.block(nodes.front().Block));
 
   for (const int k : b) chart.blocks[static_cast<size_t>(k)].Nodes = nodes;
