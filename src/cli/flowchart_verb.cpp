@@ -33,9 +33,12 @@ int FlowchartVerb(std::span<const std::string> args)
 {
   std::string path, output;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o" && output.empty() && i + 1 < args.size()) output = args[++i];
-    else if (path.empty() && !args[i].starts_with("-")) path = args[i];
-    else return usage();
+    if (args[i] == "-o" && output.empty() && i + 1 < args.size())
+      output = args[++i];
+    else if (path.empty() && !args[i].starts_with("-"))
+      path = args[i];
+    else
+      return usage();
   }
   if (path.empty()) return usage();
   PageCapture capture;

@@ -93,8 +93,10 @@ int EndOfStructure(const BlockList& list, int i)
 {
   int depth = 1;
   for (int j = i + 1; j < static_cast<int>(list.size()); ++j) {
-    if (IsOpener(list[j])) ++depth;
-    else if (IsCloser(list[j])) depth = std::max(depth - 1, 0);
+    if (IsOpener(list[j]))
+      ++depth;
+    else if (IsCloser(list[j]))
+      depth = std::max(depth - 1, 0);
     if (depth == 0) return j;
   }
   return static_cast<int>(list.size());
@@ -116,8 +118,10 @@ std::pair<int, bool> CountBranches(const BlockList& list, int i)
       if (select ? (e.Kind == EntryKind::Case && !e.OpensSelect) : e.Kind == EntryKind::ElseIf) ++conditions;
       if (e.Kind == (select ? EntryKind::CaseElse : EntryKind::Else)) withElse = true;
     }
-    if (IsOpener(e)) ++depth;
-    else if (IsCloser(e)) depth = std::max(depth - 1, 0);
+    if (IsOpener(e))
+      ++depth;
+    else if (IsCloser(e))
+      depth = std::max(depth - 1, 0);
   }
   return {conditions, withElse};
 }

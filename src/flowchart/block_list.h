@@ -15,8 +15,8 @@ namespace kyps::flowchart {
 
 // What an entry stands for: its statement, or one of a loop's extra blocks.
 enum class EntryKind {
-  Start,       // ΑΡΧΗ
-  End,         // ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ, ΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ, ΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ
+  Start,  // ΑΡΧΗ
+  End,  // ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ, ΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ, ΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ
   Call,        // ΚΑΛΕΣΕ
   Assignment,  // <--
   Write,       // ΓΡΑΨΕ, ΓΡΑΨΕ_

@@ -12,7 +12,8 @@ Text CaseCondition(const Text& selector, const std::vector<Text>& values)
   for (const Text& value : values) {
     if (!text.empty()) text += CP(" Ή ");
     if (const std::optional<Area> range = isArea(value))
-      text += "(" + Trim(range->left) + "<=" + selector + CP(" ΚΑΙ ") + selector + "<=" + Trim(range->right) + ")";
+      text += "(" + Trim(range->left) + "<=" + selector + CP(" ΚΑΙ ") + selector + "<=" + Trim(range->right) +
+              ")";
     else
       text += selector + "=" + value;
   }

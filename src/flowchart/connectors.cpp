@@ -22,8 +22,11 @@ void ChartBuilder::createConnectors(const Statement& st, EntryKind kind, int fir
     case EntryKind::Loop:
       break;
     case EntryKind::Case:
-      if (entry(first).OpensSelect) standardConnector(first, top, name);
-      else falseExitConnector(RowIn(chart_.table, row.leap3), first, ConnectorName(st.row, ConnectorPart::Second));
+      if (entry(first).OpensSelect)
+        standardConnector(first, top, name);
+      else
+        falseExitConnector(RowIn(chart_.table, row.leap3), first,
+                           ConnectorName(st.row, ConnectorPart::Second));
       break;
     case EntryKind::ElseIf:
       falseExitConnector(RowIn(chart_.table, row.leap3), first, ConnectorName(st.row, ConnectorPart::Second));
@@ -34,7 +37,8 @@ void ChartBuilder::createConnectors(const Statement& st, EntryKind kind, int fir
       break;
     case EntryKind::For:
       standardConnector(first, top, ConnectorName(st.row, ConnectorPart::InitGIA));
-      connectFrom({{blockOf(first), 1}, {}}, {blockOf(first + 1), 0}, ConnectorName(st.row, ConnectorPart::LoopGIA));
+      connectFrom({{blockOf(first), 1}, {}}, {blockOf(first + 1), 0},
+                  ConnectorName(st.row, ConnectorPart::LoopGIA));
       connectFrom({{blockOf(first + 1), 2}, {}}, {blockOf(first + 2), 0}, name);
       break;
     case EntryKind::Until: {
@@ -94,7 +98,8 @@ LineId ChartBuilder::standardConnector(int first, LineEnd to, Text name)
 void ChartBuilder::falseExitConnector(int conditionRow, int target, Text name)
 {
   const int condition = EntryOfRow(chart_, conditionRow);
-  if (condition >= 0) connectFrom({{blockOf(condition), 2}, FalseDownLabel()}, {blockOf(target), 0}, std::move(name));
+  if (condition >= 0)
+    connectFrom({{blockOf(condition), 2}, FalseDownLabel()}, {blockOf(target), 0}, std::move(name));
 }
 
 // From the ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ junction's right side back to the loop entry
@@ -120,11 +125,13 @@ void ChartBuilder::joinJunction(const Statement& st, int j)
   if (elseRow != 0 && elseRow != lastCondition) {
     standardConnector(j, top, ConnectorName(st.row));
     if (const int marker = EntryOfRow(chart_, elseRow); marker >= 1)
-      entry(j).Link = connectFrom(ExitOf(chart_, marker - 1), right, ConnectorName(st.row, ConnectorPart::Second));
+      entry(j).Link =
+          connectFrom(ExitOf(chart_, marker - 1), right, ConnectorName(st.row, ConnectorPart::Second));
   } else {
     entry(j).Link = standardConnector(j, right, ConnectorName(st.row));
     if (const int condition = EntryOfRow(chart_, lastCondition); condition >= 0)
-      connectFrom({{blockOf(condition), 2}, FalseDownLabel()}, top, ConnectorName(st.row, ConnectorPart::Second));
+      connectFrom({{blockOf(condition), 2}, FalseDownLabel()}, top,
+                  ConnectorName(st.row, ConnectorPart::Second));
   }
   for (int p = j - 1; p >= 0; --p) {
     if (!entry(p).Block.valid()) continue;

@@ -57,7 +57,8 @@ void ChartBuilder::beginUnit(const Statement& st, bool subprogram)
 {
   module_ = st.items.front();
   const int index = st.line - 1;
-  const Text heading = index < static_cast<int>(s_.code2.size()) ? Trim(s_.code2[static_cast<size_t>(index)]) : st.cmd;
+  const Text heading =
+      index < static_cast<int>(s_.code2.size()) ? Trim(s_.code2[static_cast<size_t>(index)]) : st.cmd;
   if (subprogram) y_ += kYAdvance;
   chart_.diagram.beginUnit(heading);
   if (subprogram) y_ += kYAdvance;

@@ -23,7 +23,10 @@ struct Statement {
 
 class ChartBuilder {
  public:
-  ChartBuilder(Session& s, const TextMetrics& metrics, Flowchart& chart) : s_(s), metrics_(metrics), chart_(chart) {}
+  ChartBuilder(Session& s, const TextMetrics& metrics, Flowchart& chart)
+      : s_(s), metrics_(metrics), chart_(chart)
+  {
+  }
   // Every statement in table order, then every block centred on the widest.
   void build();
 
@@ -33,7 +36,8 @@ class ChartBuilder {
 
   // Blocks (statement_blocks.cpp).
   void createBlocks(const Statement& st, EntryKind kind);
-  int startEntry(int line, EntryKind kind, BlockPart part = BlockPart::Main, BlockKind shape = BlockKind::Plain);
+  int startEntry(int line, EntryKind kind, BlockPart part = BlockPart::Main,
+                 BlockKind shape = BlockKind::Plain);
   void finishEntry(int entry);
   void addMarker(int line, EntryKind kind);
   void terminal(int entry, const char* utf8, LinkPointSet set);

@@ -7,7 +7,8 @@ namespace kyps::flowchart {
 
 int EntryOfRow(const Flowchart& chart, int row)
 {
-  return row >= 1 && row <= chart.table.count() ? BlockPosOfCodeLine(chart.blocks, chart.table[row].Line) : -1;
+  return row >= 1 && row <= chart.table.count() ? BlockPosOfCodeLine(chart.blocks, chart.table[row].Line)
+                                                : -1;
 }
 
 int LoopHeadRow(const Flowchart& chart, int row)
@@ -43,7 +44,8 @@ Exit ExitOf(const Flowchart& chart, int p)
     case EntryKind::Repeat:
       return {{e.Block, 2}, {}};
     default: {
-      const bool condition = IsBranchCondition(e.Kind) || e.Kind == EntryKind::For || e.Kind == EntryKind::While;
+      const bool condition =
+          IsBranchCondition(e.Kind) || e.Kind == EntryKind::For || e.Kind == EntryKind::While;
       return {{e.Block, 1}, condition ? TrueRightLabel() : Label{}, true};
     }
   }

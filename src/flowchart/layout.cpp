@@ -56,7 +56,8 @@ bool ArrangeSelections(Flowchart& chart)
 {
   return Sweep(chart, [&](int i) {
     const Tblock& e = chart.blocks[static_cast<size_t>(i)];
-    if (e.Arranged || !IsMultiBranchSelection(chart.blocks, i) || !SelectionStructureCanBeArranged(chart.blocks, i))
+    if (e.Arranged || !IsMultiBranchSelection(chart.blocks, i) ||
+        !SelectionStructureCanBeArranged(chart.blocks, i))
       return false;
     ArrangeSelectionStructure(chart, i);
     return true;
@@ -72,7 +73,8 @@ bool PlaceLoopBackLines(Flowchart& chart)
     if (e.LoopArranged || (e.Kind != EntryKind::Loop && e.Kind != EntryKind::Repeat)) return false;
     const int head = e.Kind == EntryKind::Loop ? i + 1 : i;
     if (head >= Size(chart) || !CanArrangeLoop(chart.blocks, head)) return false;
-    if (chart.diagram.has(e.Link)) chart.diagram.line(e.Link).middleX = MaxStructureOffsetWithLoops(chart, head);
+    if (chart.diagram.has(e.Link))
+      chart.diagram.line(e.Link).middleX = MaxStructureOffsetWithLoops(chart, head);
     e.LoopArranged = true;
     return true;
   });

@@ -21,7 +21,8 @@ int RightmostOf(const Flowchart& chart, int from, int to, const std::vector<Tblo
 std::optional<int> LoopBackPlace(const Flowchart& chart, int i)
 {
   const Tblock& e = chart.blocks[static_cast<size_t>(i)];
-  if ((e.Kind != EntryKind::Loop && e.Kind != EntryKind::Repeat) || !chart.diagram.has(e.Link)) return std::nullopt;
+  if ((e.Kind != EntryKind::Loop && e.Kind != EntryKind::Repeat) || !chart.diagram.has(e.Link))
+    return std::nullopt;
   const int head = e.Kind == EntryKind::Loop ? i + 1 : i;
   if (head >= static_cast<int>(chart.blocks.size())) return std::nullopt;
   return MaxStructureOffsetWithLoops(chart, head);
@@ -67,8 +68,10 @@ int MaxScopeWidthWithLoops(const Flowchart& chart, int r)
       }
       if (const std::optional<int> x = LoopBackX(chart, e); x && Tens(*x) > value) value = Tens(*x);
     }
-    if (IsOpener(e)) ++depth;
-    else if (IsCloser(e)) depth = std::max(depth - 1, 0);
+    if (IsOpener(e))
+      ++depth;
+    else if (IsCloser(e))
+      depth = std::max(depth - 1, 0);
   }
   if (own)
     for (const Tblock0& n : chart.blocks[static_cast<size_t>(r)].Nodes)
@@ -80,8 +83,8 @@ int MaxStructureOffsetWithLoops(const Flowchart& chart, int r)
 {
   const Block* own = BlockOf(chart, r);
   const int start = own ? own->right() : 0;
-  const int right = RightmostOf(chart, r + 1, EndOfStructure(chart.blocks, r), chart.blocks[static_cast<size_t>(r)].Nodes,
-                                start);
+  const int right = RightmostOf(chart, r + 1, EndOfStructure(chart.blocks, r),
+                                chart.blocks[static_cast<size_t>(r)].Nodes, start);
   return Tens(right) + 50;
 }
 
@@ -92,7 +95,8 @@ int MaxStructureOffsetWithLoops2(const Flowchart& chart, int s)
   const Block* first = s + 1 < static_cast<int>(chart.blocks.size()) ? BlockOf(chart, s + 1) : nullptr;
   const int start = first ? first->centreX() - 32 : 0;
   const int from = branches.size() > 1 ? branches[1] + 1 : s + 1;
-  return RightmostOf(chart, from, EndOfStructure(chart.blocks, s), chart.blocks[static_cast<size_t>(s)].Nodes, start);
+  return RightmostOf(chart, from, EndOfStructure(chart.blocks, s), chart.blocks[static_cast<size_t>(s)].Nodes,
+                     start);
 }
 
 }  // namespace kyps::flowchart

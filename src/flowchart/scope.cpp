@@ -34,8 +34,10 @@ int EndOfScope(const BlockList& list, int i)
   int depth = 1;
   for (int j = i + 1; j < Size(list); ++j) {
     if (depth == 1 && IsBranchSeparator(list[j])) return j;
-    if (IsOpener(list[j])) ++depth;
-    else if (IsCloser(list[j])) depth = std::max(depth - 1, 0);
+    if (IsOpener(list[j]))
+      ++depth;
+    else if (IsCloser(list[j]))
+      depth = std::max(depth - 1, 0);
     if (depth == 0) return j;
   }
   return Size(list);
@@ -58,8 +60,10 @@ std::vector<int> BranchEntries(const BlockList& list, int s)
   int depth = 1;
   for (int j = s + 1; j < std::min(end, Size(list)); ++j) {
     if (depth == 1 && IsBranchSeparator(list[j])) branches.push_back(j);
-    if (IsOpener(list[j])) ++depth;
-    else if (IsCloser(list[j])) depth = std::max(depth - 1, 0);
+    if (IsOpener(list[j]))
+      ++depth;
+    else if (IsCloser(list[j]))
+      depth = std::max(depth - 1, 0);
   }
   return branches;
 }
@@ -82,13 +86,16 @@ bool SelectionStructureCanBeArranged(const BlockList& list, int s)
 
 bool CanArrangeLoop(const BlockList& list, int r)
 {
-  const auto wanted = [](const Tblock& e) { return e.Kind == EntryKind::Loop || e.Kind == EntryKind::Repeat; };
+  const auto wanted = [](const Tblock& e) {
+    return e.Kind == EntryKind::Loop || e.Kind == EntryKind::Repeat;
+  };
   return AllInside(list, r, EndOfScope(list, r), wanted, [](const Tblock& e) { return e.LoopArranged; });
 }
 
 std::optional<int> LoopBackX(const Flowchart& chart, const Tblock& e)
 {
-  if ((e.Kind != EntryKind::Loop && e.Kind != EntryKind::Repeat) || !chart.diagram.has(e.Link)) return std::nullopt;
+  if ((e.Kind != EntryKind::Loop && e.Kind != EntryKind::Repeat) || !chart.diagram.has(e.Link))
+    return std::nullopt;
   const SideLine& line = chart.diagram.line(e.Link);
   return line.middleX ? line.middleX : MiddleVerticalX(chart.diagram, line);
 }

@@ -20,7 +20,8 @@ namespace {
 const Block* NearestBlock(const Flowchart& chart, int i, bool forward)
 {
   for (; i >= 0 && i < static_cast<int>(chart.blocks.size()); i += forward ? 1 : -1)
-    if (const BlockId b = chart.blocks[static_cast<size_t>(i)].Block; b.valid()) return &chart.diagram.block(b);
+    if (const BlockId b = chart.blocks[static_cast<size_t>(i)].Block; b.valid())
+      return &chart.diagram.block(b);
   return nullptr;
 }
 
@@ -59,8 +60,8 @@ void JumpLines(Flowchart& chart, int last, BlockId node, int junction, int line,
   const Exit from = ExitOf(chart, last);
   const BlockId g = chart.blocks[static_cast<size_t>(junction)].Block;
   if (!from.from.block.valid() || !g.valid()) return;
-  chart.diagram.addLine(
-      Connect(SelJumpName(line), from.from, {node, 1}, arrow ? ArrowHead::Solid : ArrowHead::None, from.label));
+  chart.diagram.addLine(Connect(SelJumpName(line), from.from, {node, 1},
+                                arrow ? ArrowHead::Solid : ArrowHead::None, from.label));
   chart.diagram.addLine(Connect(SelJump2Name(line), {node, 2}, {g, 1}));
 }
 
@@ -86,16 +87,19 @@ void PutSelectionJumps(Flowchart& chart, int s)
   std::vector<Tblock0> nodes;
   for (int k = 0; k < o; ++k) {
     int top = 0;
-    if (k + 1 < o) top = TopAbove(chart, b[static_cast<size_t>(k + 1)]);
-    else if (o >= 2) top = TopBelow(chart, elseMarker - 1);
-    else top = withElse ? TopAbove(chart, elseMarker + 1) : TopAbove(chart, g - 1);
+    if (k + 1 < o)
+      top = TopAbove(chart, b[static_cast<size_t>(k + 1)]);
+    else if (o >= 2)
+      top = TopBelow(chart, elseMarker - 1);
+    else
+      top = withElse ? TopAbove(chart, elseMarker + 1) : TopAbove(chart, g - 1);
     nodes.push_back({chart.diagram.addBlock(JumpNode(x, top), unit)});
   }
 
   for (int k = 0; k + 1 < o; ++k) {
     const int next = b[static_cast<size_t>(k + 1)];
-    JumpLines(chart, next - 1, nodes[static_cast<size_t>(k)].Block, g, chart.blocks[static_cast<size_t>(next)].Line,
-              k > 0);
+    JumpLines(chart, next - 1, nodes[static_cast<size_t>(k)].Block, g,
+              chart.blocks[static_cast<size_t>(next)].Line, k > 0);
   }
   JumpLines(chart, elseMarker - 1, nodes.back().Block, g, junction.Line, o > 1);
   CollapseToCentre(chart.diagram.block(nodes.front().Block));

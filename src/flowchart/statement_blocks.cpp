@@ -69,7 +69,7 @@ void ChartBuilder::createBlocks(const Statement& st, EntryKind kind)
       diamond(startEntry(st.line, kind), st.list);
       break;
     case EntryKind::For: {
-      const Text init = st.list + " <-- " + Trim(chart_.table[st.row].p2);
+      const Text init = st.list + " <-- " + st.p2;
       box(startEntry(st.line, EntryKind::ForInit, BlockPart::LoopInit), init, TextLen(init) * kBoxCharWidth);
       junction(startEntry(st.line, EntryKind::Loop, BlockPart::LoopEntry));
       diamond(startEntry(st.line, kind), st.list);  // the comparison follows at ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ

@@ -130,8 +130,9 @@ TEST_F(CliFiles, FlowchartWritesTheChartOfAProgramThatPasses)
 TEST_F(CliFiles, FlowchartOfAProgramWithAnErrorPrintsTheError)
 {
   const std::string picture = (dir / "chart.svg").string();
-  const Result r = runCli("flowchart " + write("bad.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΑΝ 1 > 0 ΤΟΤΕ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n") +
-                          " -o " + picture);
+  const Result r =
+      runCli("flowchart " + write("bad.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΑΝ 1 > 0 ΤΟΤΕ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n") +
+             " -o " + picture);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, runCli("check " + (dir / "bad.psc").string()).out);
   EXPECT_FALSE(std::filesystem::exists(picture));
@@ -141,7 +142,8 @@ TEST_F(CliFiles, FlowchartUnusableFilesAndArguments)
 {
   const std::string program = write("ok.psc", kSkeletonUtf8);
   EXPECT_EQ(runCli("flowchart " + (dir / "missing.psc").string()).status, 2);
-  EXPECT_EQ(runCli("flowchart " + program + " -o " + (dir / "no" / "such" / "folder.svg").string()).status, 2);
+  EXPECT_EQ(runCli("flowchart " + program + " -o " + (dir / "no" / "such" / "folder.svg").string()).status,
+            2);
   EXPECT_EQ(runCli("flowchart").status, 2);
   EXPECT_EQ(runCli("flowchart " + program + " -o").status, 2);
   EXPECT_EQ(runCli("flowchart " + program + " --frobnicate").status, 2);

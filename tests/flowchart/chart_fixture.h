@@ -89,7 +89,10 @@ class ChartFixture : public ::testing::Test {
     EXPECT_EQ(U(l.label.text), labelUtf8);
   }
   // The block of entry i of the block list.
-  const Block& entryBlock(int i) const { return chart.diagram.block(chart.blocks.at(static_cast<size_t>(i)).Block); }
+  const Block& entryBlock(int i) const
+  {
+    return chart.diagram.block(chart.blocks.at(static_cast<size_t>(i)).Block);
+  }
 
   Session s;
   Flowchart chart;

@@ -181,10 +181,10 @@ const std::vector<Leap> kIfElseIfElseLeaps = {{6, 8, 12}, {8, 10, 12}, {10, 12, 
 TEST_F(Construction, SelectionWithSeveralBranches)
 {
   construct(kIfElseIfElse, kIfElseIfElseLeaps);
-  EXPECT_EQ(Kinds(chart.blocks), (std::vector<EntryKind>{EntryKind::Start, EntryKind::Read, EntryKind::If,
-                                                          EntryKind::Write, EntryKind::ElseIf, EntryKind::Write,
-                                                          EntryKind::Else, EntryKind::Write, EntryKind::EndIf,
-                                                          EntryKind::End}));
+  EXPECT_EQ(Kinds(chart.blocks),
+            (std::vector<EntryKind>{EntryKind::Start, EntryKind::Read, EntryKind::If, EntryKind::Write,
+                                    EntryKind::ElseIf, EntryKind::Write, EntryKind::Else, EntryKind::Write,
+                                    EntryKind::EndIf, EntryKind::End}));
   EXPECT_FALSE(chart.blocks[6].Block.valid());
   EXPECT_EQ(line(11).top, line(9).top + kYAdvance);  // the marker takes no room
   expectLine("Connector_8_2", "blockofline_6", 2, "blockofline_8", 0, "\r\nΨ  ");
@@ -231,9 +231,10 @@ const std::vector<Leap> kForLoopLeaps = {{6, 9}, {9, 6}};
 TEST_F(Construction, ForLoop)
 {
   construct(kForLoop, kForLoopLeaps);
-  EXPECT_EQ(Kinds(chart.blocks),
-            (std::vector<EntryKind>{EntryKind::Start, EntryKind::ForInit, EntryKind::Loop, EntryKind::For,
-                                    EntryKind::Write, EntryKind::ForStep, EntryKind::EndLoop, EntryKind::End}));
+  EXPECT_EQ(
+      Kinds(chart.blocks),
+      (std::vector<EntryKind>{EntryKind::Start, EntryKind::ForInit, EntryKind::Loop, EntryKind::For,
+                              EntryKind::Write, EntryKind::ForStep, EntryKind::EndLoop, EntryKind::End}));
   const int lines[] = {4, -5, -5, 5, 6, -7, 7, 8};
   const char* names[] = {"4", "5_2", "5_4", "5", "6", "7_3", "7", "8"};
   const int tops[] = {10, 90, 170, 215, 295, 375, 455, 500};
@@ -290,10 +291,8 @@ TEST(ForLoopTexts, StepAndComparison)
   struct Case {
     const char *step, *value, *stepText, *condition;
   } cases[] = {
-      {"1", "1", "ι <-- ι + 1", "ι <= 10"},
-      {"-2", "-2", "ι <-- ι - 2", "ι >= 10"},
-      {"0.50", "0.5", "ι <-- ι + 0.5", "ι <= 10"},
-      {"ν", "", "ι <-- ι + (ν)", "ι <;> 10"},
+      {"1", "1", "ι <-- ι + 1", "ι <= 10"},           {"-2", "-2", "ι <-- ι - 2", "ι >= 10"},
+      {"0.50", "0.5", "ι <-- ι + 0.5", "ι <= 10"},    {"ν", "", "ι <-- ι + (ν)", "ι <;> 10"},
       {"β", "-3", "ι <-- ι + (β)", "ι >= 10"},  // a constant
       {"2 * 3", "6", "ι <-- ι + (2 * 3)", "ι <= 10"},
   };

@@ -38,7 +38,10 @@ class Layout : public ChartFixture {
       if (b.name.empty()) found.push_back(&b);
     return found;
   }
-  std::optional<int> middleX(const std::string& name) const { return MiddleVerticalX(chart.diagram, connector(name)); }
+  std::optional<int> middleX(const std::string& name) const
+  {
+    return MiddleVerticalX(chart.diagram, connector(name));
+  }
 
   std::vector<std::pair<Text, int>> before;
 };
@@ -57,7 +60,8 @@ TEST_F(Layout, ForLoopBody)
 ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ)",
           {{6, 9}, {9, 6}});
   ASSERT_EQ(line(6).width, 120);
-  for (const auto& [n, suffix] : {std::pair{6, ""}, {7, "_3"}, {7, ""}}) EXPECT_EQ(moved(n, suffix), 110) << n;
+  for (const auto& [n, suffix] : {std::pair{6, ""}, {7, "_3"}, {7, ""}})
+    EXPECT_EQ(moved(n, suffix), 110) << n;
   for (const auto& [n, suffix] : {std::pair{4, ""}, {5, "_2"}, {5, "_4"}, {5, ""}, {8, ""}})
     EXPECT_EQ(moved(n, suffix), 0) << n;
   // The body's right edge: the column's centre 90, plus 60 and 110.
@@ -86,7 +90,8 @@ TEST_F(Layout, SelectionInsideALoop)
   // the step box (110, the widest at the body's own level), in tens, plus 50.
   const int selection = 40 + 50, loop = 55 + 50;
   EXPECT_EQ(moved(7), selection + loop);
-  for (const auto& [n, suffix] : {std::pair{6, ""}, {8, ""}, {9, "_3"}, {9, ""}}) EXPECT_EQ(moved(n, suffix), loop) << n;
+  for (const auto& [n, suffix] : {std::pair{6, ""}, {8, ""}, {9, "_3"}, {9, ""}})
+    EXPECT_EQ(moved(n, suffix), loop) << n;
   EXPECT_EQ(moved(5), 0);
   // The true branch still comes into the junction's right side.
   const SideLine& into = connector("Connector_8");

@@ -199,34 +199,84 @@ constexpr const char* kEdges = R"(ΠΡΟΓΡΑΜΜΑ Άκρα
 std::vector<Program> Programs()
 {
   return {
-    {"choices", kChoices, {{7, 8, 28}, {8, 10, 28}, {10, 11, 28}, {11, 12, 28}, {12, 21, 28}, {15, 16, 20},
-                           {16, 18, 20}, {18, 20, 20}, {21, 23, 28}, {23, 24, 28}, {24, 26, 28}, {26, 28, 28},
-                           {29, 30, 32}, {30, 32, 32}}},
-    {"loops", kLoops, {{9, 18}, {11, 17}, {14, 12}, {17, 11}, {18, 9}, {20, 25}, {21, 24, 24}, {25, 20},
-                       {27, 19}, {28, 30}, {30, 28}}},
-    {"modules", kModules, {{9, 12, 13}, {12, 13, 13}, {23, 33}, {25, 27, 32}, {27, 30, 32}, {30, 32, 32},
-                           {33, 23}, {45, 58}, {46, 48, 56}, {48, 56, 56}, {49, 55}, {50, 52, 54},
-                           {52, 54, 54}, {55, 49}, {58, 45}}},
-    {"edges", kEdges, {{8, 9, 11}, {9, 11, 11}, {12, 13, 13}, {14, 18, 29}, {15, 17}, {17, 15}, {18, 19, 29},
-                       {19, 23, 29}, {22, 20}, {23, 27, 29}, {24, 26, 26}, {27, 29, 29}, {33, 31}, {34, 30},
-                       {35, 38}, {36, 37}, {37, 36}, {38, 35}, {39, 40, 44}, {40, 41, 44}, {41, 43, 44},
-                       {43, 44, 44}}},
-    {"01_rombos", Example("01_rombos.psc"), {}},
-    {"02_megisto", Example("02_megisto.psc"), {{27, 29, 29}, {30, 32, 32}, {33, 35, 35}}},
-    {"03_psifia", Example("03_psifia.psc"), {{21, 23, 23}, {24, 18}}},
-    {"04_diarkeia", Example("04_diarkeia.psc"), {}},
-    {"05_deyterovathmia", Example("05_deyterovathmia.psc"),
-     {{26, 36, 52}, {27, 31, 35}, {31, 33, 35}, {33, 35, 35}, {36, 52, 52}, {38, 45, 51}, {45, 49, 51},
-      {49, 51, 51}}},
-    {"06_athroisma_pinakon", Example("06_athroisma_pinakon.psc"),
-     {{19, 24}, {24, 19}, {25, 30}, {30, 25}, {31, 33}, {33, 31}, {35, 41}, {41, 35}}},
-    {"07_anazitisi", Example("07_anazitisi.psc"),
-     {{20, 25}, {25, 20}, {31, 38}, {32, 35, 37}, {35, 37, 37}, {38, 31}, {39, 44, 48}, {44, 48, 48}}},
-    {"08_megisto_pinaka", Example("08_megisto_pinaka.psc"), {{16, 21}, {21, 16}, {23, 27}, {24, 26, 26}, {27, 23}}},
-    {"09_diadikasies", Example("09_diadikasies.psc"), {{27, 32}, {32, 27}, {42, 44}, {44, 42}}},
-    {"10_synartiseis", Example("10_synartiseis.psc"), {{17, 14}, {32, 34}, {34, 32}}},
-    {"11_taksinomisi", Example("11_taksinomisi.psc"),
-     {{19, 24}, {24, 19}, {25, 33}, {26, 32}, {27, 31, 31}, {32, 26}, {33, 25}, {35, 37}, {37, 35}}},
+      {"choices",
+       kChoices,
+       {{7, 8, 28},
+        {8, 10, 28},
+        {10, 11, 28},
+        {11, 12, 28},
+        {12, 21, 28},
+        {15, 16, 20},
+        {16, 18, 20},
+        {18, 20, 20},
+        {21, 23, 28},
+        {23, 24, 28},
+        {24, 26, 28},
+        {26, 28, 28},
+        {29, 30, 32},
+        {30, 32, 32}}},
+      {"loops",
+       kLoops,
+       {{9, 18},
+        {11, 17},
+        {14, 12},
+        {17, 11},
+        {18, 9},
+        {20, 25},
+        {21, 24, 24},
+        {25, 20},
+        {27, 19},
+        {28, 30},
+        {30, 28}}},
+      {"modules",
+       kModules,
+       {{9, 12, 13},
+        {12, 13, 13},
+        {23, 33},
+        {25, 27, 32},
+        {27, 30, 32},
+        {30, 32, 32},
+        {33, 23},
+        {45, 58},
+        {46, 48, 56},
+        {48, 56, 56},
+        {49, 55},
+        {50, 52, 54},
+        {52, 54, 54},
+        {55, 49},
+        {58, 45}}},
+      {"edges", kEdges, {{8, 9, 11},   {9, 11, 11},  {12, 13, 13}, {14, 18, 29}, {15, 17},     {17, 15},
+                         {18, 19, 29}, {19, 23, 29}, {22, 20},     {23, 27, 29}, {24, 26, 26}, {27, 29, 29},
+                         {33, 31},     {34, 30},     {35, 38},     {36, 37},     {37, 36},     {38, 35},
+                         {39, 40, 44}, {40, 41, 44}, {41, 43, 44}, {43, 44, 44}}},
+      {"01_rombos", Example("01_rombos.psc"), {}},
+      {"02_megisto", Example("02_megisto.psc"), {{27, 29, 29}, {30, 32, 32}, {33, 35, 35}}},
+      {"03_psifia", Example("03_psifia.psc"), {{21, 23, 23}, {24, 18}}},
+      {"04_diarkeia", Example("04_diarkeia.psc"), {}},
+      {"05_deyterovathmia",
+       Example("05_deyterovathmia.psc"),
+       {{26, 36, 52},
+        {27, 31, 35},
+        {31, 33, 35},
+        {33, 35, 35},
+        {36, 52, 52},
+        {38, 45, 51},
+        {45, 49, 51},
+        {49, 51, 51}}},
+      {"06_athroisma_pinakon",
+       Example("06_athroisma_pinakon.psc"),
+       {{19, 24}, {24, 19}, {25, 30}, {30, 25}, {31, 33}, {33, 31}, {35, 41}, {41, 35}}},
+      {"07_anazitisi",
+       Example("07_anazitisi.psc"),
+       {{20, 25}, {25, 20}, {31, 38}, {32, 35, 37}, {35, 37, 37}, {38, 31}, {39, 44, 48}, {44, 48, 48}}},
+      {"08_megisto_pinaka",
+       Example("08_megisto_pinaka.psc"),
+       {{16, 21}, {21, 16}, {23, 27}, {24, 26, 26}, {27, 23}}},
+      {"09_diadikasies", Example("09_diadikasies.psc"), {{27, 32}, {32, 27}, {42, 44}, {44, 42}}},
+      {"10_synartiseis", Example("10_synartiseis.psc"), {{17, 14}, {32, 34}, {34, 32}}},
+      {"11_taksinomisi",
+       Example("11_taksinomisi.psc"),
+       {{19, 24}, {24, 19}, {25, 33}, {26, 32}, {27, 31, 31}, {32, 26}, {33, 25}, {35, 37}, {37, 35}}},
   };
 }
 
@@ -257,7 +307,8 @@ TEST_P(WholeChart, NoBlockStandsOnAnother)
     for (size_t j = i + 1; j < blocks.size(); ++j) {
       const Rect a = blocks[i].box(), b = blocks[j].box();
       if (blocks[i].invisible() || blocks[j].invisible() || blocks[i].unit != blocks[j].unit) continue;
-      const bool apart = a.right() <= b.left || b.right() <= a.left || a.bottom() <= b.top || b.bottom() <= a.top;
+      const bool apart =
+          a.right() <= b.left || b.right() <= a.left || a.bottom() <= b.top || b.bottom() <= a.top;
       EXPECT_TRUE(apart) << blocks[i].name << " on " << blocks[j].name;
     }
 }
@@ -278,7 +329,8 @@ TEST_P(WholeChart, NoLineRunsThroughABlock)
         const Point a = route[k], b = route[k + 1];
         const int steps = std::abs(b.x - a.x) + std::abs(b.y - a.y);
         for (int t = 0; t <= steps; ++t) {
-          const Point p{a.x + (b.x - a.x) * t / std::max(steps, 1), a.y + (b.y - a.y) * t / std::max(steps, 1)};
+          const Point p{a.x + (b.x - a.x) * t / std::max(steps, 1),
+                        a.y + (b.y - a.y) * t / std::max(steps, 1)};
           ASSERT_FALSE(block.box().hasInside(p)) << line->name << " through " << block.name;
         }
       }
@@ -296,7 +348,8 @@ TEST_P(WholeChart, EveryBlockIsEnteredAndLeft)
     ++in[static_cast<size_t>(line->target.block.index)];
     const Block& target = blocks[static_cast<size_t>(line->target.block.index)];
     if (LinkPointOf(target, line->target.point).faces != Side::Up) {
-      EXPECT_TRUE(target.height == kJunctionSize || target.invisible()) << line->name << " into " << target.name;
+      EXPECT_TRUE(target.height == kJunctionSize || target.invisible())
+          << line->name << " into " << target.name;
     }
   }
   for (size_t i = 0; i < blocks.size(); ++i) {
