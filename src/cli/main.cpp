@@ -7,6 +7,7 @@
 #include "desktop_launch.h"
 #include "eval_verb.h"
 #include "exit_codes.h"
+#include "flowchart_verb.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ constexpr const char* kUsage =
     "  eval [--trace] ΕΚΦΡΑΣΗ  υπολογίζει μια έκφραση και τυπώνει την τιμή και τον\n"
     "                          τύπο της, χωρισμένα με tab (--trace: η διαγνωστική\n"
     "                          ανίχνευση του υπολογισμού στην έξοδο σφαλμάτων)\n"
+    "  flowchart ΑΡΧΕΙΟ [-o ΕΙΚΟΝΑ.svg]\n"
+    "                          ελέγχει το πρόγραμμα και γράφει το διάγραμμα ροής\n"
+    "                          του σε εικόνα SVG (χωρίς -o: στην έξοδο)\n"
     "\n"
     "Επιλογές:\n"
     "  --help                  αυτή η βοήθεια\n"
@@ -48,6 +52,7 @@ int main(int argc, char** argv)
   }
   if (verb == "check") return kyps::cli::CheckVerb(rest);
   if (verb == "eval") return kyps::cli::EvalVerb(rest);
+  if (verb == "flowchart") return kyps::cli::FlowchartVerb(rest);
   if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb)) return kyps::cli::StartDesktopProgram(args);
   std::cerr << "kypselida: άγνωστη εντολή «" << verb << "»\n\n" << kUsage;
   return kyps::cli::kUnusable;

@@ -113,6 +113,42 @@ TEST(Cli, EvalTrace)
   EXPECT_NE(r.out.find("3\tΑΚΕΡΑΙΑ"), std::string::npos) << r.out;
 }
 
+TEST_F(CliFiles, FlowchartWritesTheChartOfAProgramThatPasses)
+{
+  const std::string program = write("ok.psc", kSkeletonUtf8), picture = (dir / "chart.svg").string();
+  const Result r = runCli("flowchart " + program + " -o " + picture);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, "");
+  std::ifstream in(picture, std::ios::binary);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("id=\"blockofline_3\""), std::string::npos);
+  EXPECT_NE(svg.find(">ΓΡΑΨΕ<"), std::string::npos);
+  EXPECT_EQ(runCli("flowchart " + program).out, svg);  // without -o, on standard output
+}
+
+TEST_F(CliFiles, FlowchartOfAProgramWithAnErrorPrintsTheError)
+{
+  const std::string picture = (dir / "chart.svg").string();
+  const Result r =
+      runCli("flowchart " + write("bad.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΑΝ 1 > 0 ΤΟΤΕ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n") +
+             " -o " + picture);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, runCli("check " + (dir / "bad.psc").string()).out);
+  EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
+TEST_F(CliFiles, FlowchartUnusableFilesAndArguments)
+{
+  const std::string program = write("ok.psc", kSkeletonUtf8);
+  EXPECT_EQ(runCli("flowchart " + (dir / "missing.psc").string()).status, 2);
+  EXPECT_EQ(runCli("flowchart " + program + " -o " + (dir / "no" / "such" / "folder.svg").string()).status,
+            2);
+  EXPECT_EQ(runCli("flowchart").status, 2);
+  EXPECT_EQ(runCli("flowchart " + program + " -o").status, 2);
+  EXPECT_EQ(runCli("flowchart " + program + " --frobnicate").status, 2);
+}
+
 TEST_F(CliFiles, HtmlOptionPrintsThePage)
 {
   const Result r = runCli("check --html " + write("ok.psc", kSkeletonUtf8));
