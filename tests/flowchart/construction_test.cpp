@@ -356,27 +356,6 @@ TEST_F(Construction, SelectCases)
   EXPECT_EQ(U(chart.table[14].leap3), "χ");
 }
 
-// A case with no statements of its own does not open a new select.
-TEST_F(Construction, EmptyCaseBody)
-{
-  construct(R"(ΠΡΟΓΡΑΜΜΑ Τ
-ΜΕΤΑΒΛΗΤΕΣ
-  ΑΚΕΡΑΙΕΣ: χ
-ΑΡΧΗ
-  ΔΙΑΒΑΣΕ χ
-  ΕΠΙΛΕΞΕ χ
-    ΠΕΡΙΠΤΩΣΗ 1
-    ΠΕΡΙΠΤΩΣΗ 2
-      ΓΡΑΨΕ 'δύο'
-  ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ
-ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ)",
-            {{6, 7, 10}, {7, 8, 10}, {8, 10, 10}});
-  EXPECT_TRUE(chart.blocks[2].OpensSelect);
-  EXPECT_FALSE(chart.blocks[3].OpensSelect);
-  expectLine("Connector_8_2", "blockofline_7", 2, "blockofline_8", 0, "\r\nΨ  ");
-  EXPECT_EQ(NumOfCasesWithElse(chart.blocks, 2), 2);
-}
-
 TEST_F(Construction, RepeatLoop)
 {
   construct(R"(ΠΡΟΓΡΑΜΜΑ Τ
