@@ -1,21 +1,40 @@
 #!/usr/bin/env bash
-# Times the command-line tool on the benchmark programs of bench/: wall time
-# and peak memory of the whole process, the median of five runs.
-set -euo pipefail
+# Runs the benchmark programs of bench/ with `kypselida run`, checks their
+# output against bench/README.md, and prints for each the wall time and the
+# peak memory of the whole process (the median of five runs) and the rows of
+# StrucTable2 the interpreter executed per second.
+set -uo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
-tool="$build/kypselida"
-verb=${BENCH_VERB:-check}
+tool=${BENCH_TOOL:-$build/kypselida}
+runs=${BENCH_RUNS:-5}
 
-printf '%-16s %-6s %10s %12s\n' program verb "wall (s)" "peak (KiB)"
+# The expected output of a program: its row of the table in bench/README.md.
+expected() {
+  awk -F'|' -v f="$1" '{ gsub(/^ +| +$/, "", $2); gsub(/^ +| +$/, "", $4) } $2 == f { print $4 }' \
+    "$here/bench/README.md"
+}
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+
+printf '%-16s %10s %12s %14s  %s\n' program "wall (s)" "peak (KiB)" "rows/s" output
+status=0
 for program in "$here"/bench/*.psc; do
-  walls=() peaks=()
-  for _ in 1 2 3 4 5; do
-    stats=$( { /usr/bin/time -f '%e %M' "$tool" "$verb" "$program" >/dev/null; } 2>&1 | tail -n 1)
-    walls+=("${stats% *}") peaks+=("${stats#* }")
+  name=$(basename "$program")
+  want=$(expected "$name")
+  walls=() peaks=() rates=() verdict=ok
+  for _ in $(seq "$runs"); do
+    out=$(mktemp) err=$(mktemp)
+    /usr/bin/time -f 'TIME %e %M' -o "$err.time" "$tool" run "$program" --stats >"$out" 2>"$err"
+    read -r _ wall peak < <(grep '^TIME ' "$err.time")
+    walls+=("$wall") peaks+=("$peak")
+    rates+=("$(awk '/^ticks /{ print $8 }' "$err")")
+    got=$(sed 's/ *$//' "$out" | tr -s '\n' | sed '/^$/d')
+    [ "$got" = "$want" ] || verdict="WRONG: «$got» (expected «$want»)"
+    rm -f "$out" "$err" "$err.time"
   done
-  median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
-  printf '%-16s %-6s %10s %12s\n' "$(basename "$program")" "$verb" "$(median "${walls[@]}")" "$(median "${peaks[@]}")"
+  [ "$verdict" = ok ] || status=1
+  printf '%-16s %10s %12s %14s  %s\n' "$name" "$(median "${walls[@]}")" "$(median "${peaks[@]}")" \
+    "$(median "${rates[@]}")" "$verdict"
 done
 
 # The expression evaluator on its own, when the benchmark library was found.
@@ -23,3 +42,4 @@ if [ -x "$build/bench/expr_bench" ]; then
   echo
   "$build/bench/expr_bench" --benchmark_min_time=0.2
 fi
+exit $status

@@ -16,15 +16,13 @@ void showBusy(Session& s)
   SetProgress(s, 0);
   s.ui->messagesPageWanted();
   DisplayChecking(s);
-  s.ui->statusTextChanged(CP("Επεξεργασία..."));
-  s.ui->statusIconChanged(86);
+  SetStatus(s, CP("Επεξεργασία..."), 86);
 }
 
 void showIdle(Session& s)
 {
   SetProgress(s, 0, false);
-  s.ui->statusTextChanged({});
-  s.ui->statusIconChanged(0);
+  SetStatus(s, {}, 0);
   s.ui->editorFocusWanted();
 }
 
@@ -60,6 +58,8 @@ void RunCheckStages(Session& s)
   SetProgress(s, 80);
   CheckForIncompatibilities(s);
   SetProgress(s, 90);
+  CreateStructBounds(s);
+  SetProgress(s, 100);
 }
 
 namespace {
@@ -76,6 +76,7 @@ void runStages(Session& s)
 }
 
 }  // namespace
+
 
 bool Elegxos_Action(Session& s)
 {

@@ -10,8 +10,9 @@ bool Elegxos_Action(Session& s);
 
 // The checking stages on the prepared program (code2), in order: structure
 // tables with the syntax of every line, symbol table, module table, block
-// structure, names, types. The first error is reported and abandons the
-// command (ErrorAbort); the run preparation calls the same stages.
+// structure, names, types and the execution map. The first error is reported
+// and abandons the command (ErrorAbort); the run preparation calls the same
+// stages.
 void RunCheckStages(Session& s);
 
 }  // namespace kyps

@@ -42,11 +42,15 @@ std::string DumpTables(const Session& s)
   for (const StrucRow& r : s.StrucTable1)
     out += line({std::to_string(r.Line), cell(r.Cmd), cell(r.p1), cell(r.p2), cell(r.p3), cell(r.p4)});
 
-  out += "\n# StrucTable2\n" + line({"Row", "Line", "Cmd", "p1", "p2", "p3", "p4", "leap1", "leap2", "leap3"});
+  // The jump targets and the interpreter's run-time cells follow the parts;
+  // the three backups have no header of their own.
+  out += "\n# StrucTable2\n" + line({"Row", "Line", "Cmd", "p1", "p2", "p3", "p4", "leap1", "leap2", "leap3",
+                                    "(p3)", "(p4)", "(p1)"});
   for (int row = 1; row <= s.StrucTable2.count(); ++row) {
     const StrucRow2& r = s.StrucTable2[row];
     out += line({std::to_string(row), std::to_string(r.Line), cell(r.Cmd), cell(r.p1), cell(r.p2), cell(r.p3),
-                 cell(r.p4), cell(r.leap1), cell(r.leap2), cell(r.leap3)});
+                 cell(r.p4), cell(r.leap1), cell(r.leap2), cell(r.leap3), cell(r.backupP3), cell(r.backupP4),
+                 cell(r.backupTarget)});
   }
 
   out += "\n# SymTable1\n" + line({"Line", "Name", "Type", "Value", "Module", "Info"});

@@ -8,6 +8,7 @@
 #include "eval_verb.h"
 #include "exit_codes.h"
 #include "flowchart_verb.h"
+#include "run_verb.h"
 
 namespace {
 
@@ -26,13 +27,21 @@ constexpr const char* kUsage =
     "  flowchart ΑΡΧΕΙΟ [-o ΕΙΚΟΝΑ.svg]\n"
     "                          ελέγχει το πρόγραμμα και γράφει το διάγραμμα ροής\n"
     "                          του σε εικόνα SVG (χωρίς -o: στην έξοδο)\n"
+    "  run ΑΡΧΕΙΟ [--data ΑΡΧΕΙΟ] [--decimals N] [--no-separator] [--max-ticks N] [--stats]\n"
+    "                          εκτελεί το πρόγραμμα: η οθόνη του στην έξοδο, η ΔΙΑΒΑΣΕ\n"
+    "                          διαβάζει γραμμές της εισόδου ή τιμές του αρχείου δεδομένων\n"
+    "                          (--decimals: δεκαδικά ψηφία των πραγματικών, 0 έως 15,\n"
+    "                          --no-separator: χωρίς κενό μετά από κάθε τιμή της ΓΡΑΨΕ,\n"
+    "                          --max-ticks: διακοπή μετά από N βήματα,\n"
+    "                          --stats: βήματα, γραμμές και χρόνος στην έξοδο σφαλμάτων)\n"
     "\n"
     "Επιλογές:\n"
     "  --help                  αυτή η βοήθεια\n"
     "  --version               η έκδοση\n"
     "\n"
     "Κωδικοί εξόδου: 0 χωρίς σφάλματα, 1 σφάλμα στο πρόγραμμα ή στην έκφραση,\n"
-    "2 το αρχείο δεν μπορεί να χρησιμοποιηθεί ή λάθος στη γραμμή εντολών.\n";
+    "2 το αρχείο δεν μπορεί να χρησιμοποιηθεί ή λάθος στη γραμμή εντολών,\n"
+    "3 η είσοδος τελείωσε ενώ η ΔΙΑΒΑΣΕ περίμενε τιμή, 4 διακοπή από το --max-ticks.\n";
 
 }  // namespace
 
@@ -53,6 +62,7 @@ int main(int argc, char** argv)
   if (verb == "check") return kyps::cli::CheckVerb(rest);
   if (verb == "eval") return kyps::cli::EvalVerb(rest);
   if (verb == "flowchart") return kyps::cli::FlowchartVerb(rest);
+  if (verb == "run") return kyps::cli::RunVerb(rest);
   if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb)) return kyps::cli::StartDesktopProgram(args);
   std::cerr << "kypselida: άγνωστη εντολή «" << verb << "»\n\n" << kUsage;
   return kyps::cli::kUnusable;

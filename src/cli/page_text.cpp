@@ -1,5 +1,6 @@
 #include "page_text.h"
 
+#include <cctype>
 #include <sstream>
 
 #include "core/text/charclass.h"
@@ -39,7 +40,11 @@ Text stripMarkup(const Text& html)
 {
   Text out;
   for (size_t i = 0; i < html.size();) {
-    if (html[i] == '<') {
+    // As a browser reads it, "<" begins a tag only before a letter, "/" or "!":
+    // the hint "(<--)" stays text.
+    const char next = i + 1 < html.size() ? html[i + 1] : '\0';
+    const bool tag = std::isalpha(static_cast<unsigned char>(next)) || next == '/' || next == '!';
+    if (html[i] == '<' && tag) {
       const size_t end = html.find('>', i);
       if (end == Text::npos) break;
       out += tagText(std::string_view(html).substr(i + 1, end - i - 1));

@@ -18,6 +18,9 @@ struct ErrorMark {
 // The three panels of the status bar.
 enum class StatusPanel { Icon = 0, Text = 1, Progress = 2 };
 
+// Where a balloon hint points.
+enum class BalloonPlace { Console, Variables };
+
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
@@ -44,8 +47,29 @@ class FrontEnd {
 
   // Run: the engine owns no timer; it asks for one and the front end calls the tick.
   virtual void timerWanted(bool /*on*/, int /*intervalMs*/) {}
+  // The run state changed: the commands offered (Session::commands), whether
+  // a run is active (the editors are read-only while it is).
+  virtual void runStateChanged() {}
+  // A tick ended: the watch expressions may be evaluated again and the array
+  // viewers refreshed, as their options say.
+  virtual void tickEnded() {}
+  virtual void breakpointsChanged() {}
+
+  // Console (Session::console): its text changed; its page should be in view;
+  // ΔΙΑΒΑΣΕ began (true) or ended (false) waiting for typed input.
   virtual void consoleChanged() {}
+  virtual void consolePageWanted() {}
+  virtual void inputAwaited(bool /*waiting*/) {}
+  // A balloon hint for 4000 ms; its text has lines separated by "\n".
+  virtual void balloonShown(BalloonPlace /*place*/, const Text& /*title*/, const Text& /*text*/, int /*icon*/) {}
+  // Select length characters of the data text from position (1-based).
+  virtual void dataSelected(int /*position*/, int /*length*/) {}
+
+  // Variables table (Session::symtable2): rows were added, removed or changed;
+  // the cells of rows first..last, columns firstColumn..lastColumn, are to
+  // be selected and scrolled into view ("Κατάδειξη αλλαγών").
   virtual void variablesChanged() {}
+  virtual void variablesSelected(int /*firstRow*/, int /*lastRow*/, int /*firstColumn*/, int /*lastColumn*/) {}
 
   // One line of the evaluator's diagnostic trace (kept on a hidden page).
   virtual void traceLine(const Text& /*line*/) {}

@@ -36,6 +36,14 @@ void ReplaceEditorLine(Session& s, int index, Text text)
   s.ui->editorLineReplaced(index, s.code[index]);
 }
 
+void SetStatus(Session& s, const Text& text, int icon)
+{
+  s.statusText = text;
+  s.statusIcon = icon;
+  s.ui->statusTextChanged(text);
+  s.ui->statusIconChanged(icon);
+}
+
 void SetProgress(Session& s, int percent, bool visible)
 {
   s.progress = percent;

@@ -4,21 +4,26 @@
 // subsystems are operations over a Session; the front end owns one.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
 #include "front_end.h"
+#include "tables/call_frames.h"
+#include "tables/console.h"
 #include "tables/module_table.h"
 #include "tables/structure_tables.h"
 #include "tables/parse_result.h"
 #include "tables/quick_index.h"
 #include "tables/symbol_table.h"
+#include "tables/trace.h"
 #include "tables/variable_store.h"
 #include "text/codec.h"
 
 namespace kyps {
 
 class ParseCache;  // the evaluator's recorded parses (expr/parse_cache.h)
+struct ExecState;  // the interpreter's own view of the tables (interp/exec_state.h)
 
 using Lines = std::vector<Text>;
 
@@ -47,11 +52,34 @@ struct RunFlags {
   bool StepMode = false;
   bool Paused = false;
   bool IgnoreBreakpoints = false;
-  bool FastSubprograms = false;
+  bool FastSubprograms = false;  // "Γρήγορη εκτέλεση υποπρογραμμάτων"
   bool WatchEvaluation = false;
   bool CheckPassed = false;
   int CurrentRow = 0;
   int CurrentLine = 0;
+  int LastBreakLine = -1;  // the line the run last stopped at for a breakpoint
+  int Speed = 5;           // the speed track bar, 1..5
+  bool TimerOn = false;    // the execution timer the front end runs for the engine
+  int TimerInterval = 1;   // its interval in ms
+  bool DataOption = false; // "Άντληση δεδομένων": ΔΙΑΒΑΣΕ reads the data text
+};
+
+// Which run commands the tool bar and the menu offer (each both as a button
+// and as a menu item).
+struct RunCommands {
+  bool check = true;
+  bool run = true;
+  bool pause = false;
+  bool runIgnoringBreakpoints = true;
+  bool stop = false;
+  bool flowchart = true;
+  bool review = false;  // "Ανασκόπηση εκτέλεσης", enabled once a run has started
+};
+
+// The options of the variables table's pop-up menu.
+struct StoreOptions {
+  bool showTypes = true;    // "Εμφάνιση τύπων"
+  bool showChanges = true;  // "Κατάδειξη αλλαγών"
 };
 
 struct Session {
@@ -73,6 +101,15 @@ struct Session {
   VariableStore symtable2;     // the run-time variables
   TQuickSymBranch quickIndex;  // its index, one entry per active module activation
   int currentActivation = 0;   // 1-based position in quickIndex of the running activation
+  StoreOptions storeOptions;
+
+  CallStack calls;         // the activations of the run
+  TraceLog trace;          // of the last run, for the execution review
+  ConsoleState console;    // the console page
+  Text dataText;           // the data editor's text
+  std::set<int> breakpoints;  // 0-based editor lines
+  RunCommands commands;
+  std::shared_ptr<ExecState> exec;  // made by the run's start
 
   ParseResult parseResult;  // of the last ParseExpr
   std::shared_ptr<ParseCache> parseCache;  // made by the first ParseExpr
@@ -82,6 +119,8 @@ struct Session {
   RunFlags run;
   Text helpTopic;  // page of the offered help topic, empty when none
   int progress = 0;  // the check's progress indicator, 0..100
+  Text statusText;     // status panel 1, as SetStatus left it
+  int statusIcon = 0;  // status panel 0
 
   // Installed by the interpreter: stops a run (the reporter calls it on an error).
   std::function<void()> stopRun;
@@ -106,6 +145,9 @@ Text JoinLines(const Lines& lines);
 // Writes one editor line and tells the front end, as the editor's own line
 // replacement would.
 void ReplaceEditorLine(Session& s, int index, Text text);
+
+// The status bar's icon (0: none) and text.
+void SetStatus(Session& s, const Text& text, int icon);
 
 // Moves the progress indicator and repaints it at once (the check runs without
 // returning to the event loop); visible is false when it goes back to rest.

@@ -4,6 +4,7 @@
 
 #include "core/text/charclass.h"
 #include "expr_grammar.hpp"
+#include "value_literal.h"
 
 namespace kyps {
 namespace {
@@ -55,6 +56,13 @@ int ExprLexer::scan(size_t at, size_t& end, size_t& read) const
     return token(i - at, i - at + 1, TOK_INTEGER);
   }
   switch (c) {
+    case '\x7F':
+      if (const auto literal = ReadValueLiteral(text_, at)) {
+        constexpr int kCodes[] = {TOK_INTEGER, TOK_REAL, TOK_STRING};
+        const int code = kCodes[literal->typeLetter == 'I' ? 0 : literal->typeLetter == 'R' ? 1 : 2];
+        return token(literal->length, 1, code);  // no limit: the value was made by the system
+      }
+      return token(1, 1, TOK_ILLEGAL);
     case '\t': case '\f': case ' ': case '\n': return token(1, 1, kSkip);
     case '\'': {
       const size_t close = text_.find('\'', at + 1);
@@ -126,6 +134,14 @@ int ExprLexer::next(YYSType& token)
       return kTokenTooLong;
     }
     if (code == kSkip) continue;
+    if (text_[at] == '\x7F') {  // a function's result: the literal stands for its value
+      token.alpha = ReadValueLiteral(text_, at)->value;
+      token.start = static_cast<int>(at) + 1;
+      token.end = static_cast<int>(end) + 1;
+      token.value = token.alpha;
+      token.typos = code == TOK_INTEGER ? CP("ΑΚΕΡΑΙΕΣ") : code == TOK_REAL ? CP("ΠΡΑΓΜΑΤΙΚΕΣ") : CP("ΧΑΡΑΚΤΗΡΕΣ");
+      return code;
+    }
     token.alpha.assign(text_.data() + at, end - at);
     token.start = static_cast<int>(at) + 1;
     token.end = static_cast<int>(end) + 1;

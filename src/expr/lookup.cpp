@@ -130,7 +130,8 @@ StoreMatch matchInStore(const Session& s, std::string_view name)
   const int row = hit.index < 0 ? -1 : hit.inArrayList ? hit.index : index.names[static_cast<size_t>(hit.index)].row;
   if (row < 0 || row >= static_cast<int>(s.symtable2.size())) return {};
   const StoreRow& r = s.symtable2[static_cast<size_t>(row)];
-  if (SameName(r.Name, name)) return {&r, false};
+  // The name list holds every row's own name, normalised: a hit there is the row.
+  if (!hit.inArrayList || SameName(r.Name, name)) return {&r, false};
   if (isElementOf(r.Name, name)) return {&r, true};
   return {};
 }

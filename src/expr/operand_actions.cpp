@@ -21,7 +21,7 @@ int TParser::integerLiteral(int token)
 {
   trace("integer_$$: ", token);
   const YYSType& t = rec(token);
-  if (!mystrtoint(t.alpha)) {
+  if (!ReadInteger(t.alpha)) {
     const Message m = IntegerLiteralTooLarge(t.alpha);
     fail(t, m.msg, m.detail, m.hint);
   }

@@ -61,12 +61,6 @@ bool holds(Operator o, int order)
   }
 }
 
-template <class T>
-int orderOf(T a, T b)
-{
-  return a < b ? -1 : a > b ? 1 : 0;
-}
-
 }  // namespace
 
 int TParser::logical(int l, int op, int r)
@@ -116,26 +110,12 @@ int TParser::comparison(int l, int op, int r)
   return x;
 }
 
-// Numbers compare by value (two integers exactly), strings by their
-// characters in code-page order, booleans by truth.
 void TParser::compare(YYSType& x, const YYSType& l, const YYSType& op, const YYSType& r)
 {
-  int order = 0;
-  const Kind kl = KindOf(l.typos), kr = KindOf(r.typos);
-  if (kl == Kind::Integer && kr == Kind::Integer) {
-    const auto a = ReadInteger(l.value), b = ReadInteger(r.value);
-    if (!a || !b) return fail(a ? r : l, NotANumber(a ? r.value : l.value).msg);
-    order = orderOf(*a, *b);
-  } else if (isNumeric(kl)) {
-    const RealRead a = ReadReal(l.value), b = ReadReal(r.value);
-    const bool leftBad = a.status != RealRead::Ok;
-    if (leftBad || b.status != RealRead::Ok) return fail(leftBad ? l : r, NotANumber(leftBad ? l.value : r.value).msg);
-    order = orderOf(a.value, b.value);
-  } else if (kl == Kind::Boolean) {
-    order = isTrueText(l.value) == isTrueText(r.value) ? 0 : 1;
-  } else {
-    order = orderOf(contents(l.value).compare(contents(r.value)), 0);
-  }
+  const ValueOrder o = CompareValues(l.value, l.typos, r.value, r.typos);
+  if (o.unreadable == 1) return fail(l, NotANumber(l.value).msg);
+  if (o.unreadable == 2) return fail(r, NotANumber(r.value).msg);
+  const int order = o.order;
   setBoolean(x, holds(OperatorOf(op.alpha), order));
 }
 

@@ -208,4 +208,37 @@ void AppendInteger(Text& out, std::int64_t value)
   out.append(buf, static_cast<size_t>(end - buf));
 }
 
+namespace {
+
+template <class T>
+int orderOf(T a, T b)
+{
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+std::string_view contents(std::string_view value)
+{
+  return value.size() >= 2 && isStringConst(value) ? value.substr(1, value.size() - 2) : value;
+}
+
+}  // namespace
+
+ValueOrder CompareValues(std::string_view lv, std::string_view lt, std::string_view rv, std::string_view rt)
+{
+  const Kind kl = KindOf(lt), kr = KindOf(rt);
+  if (kl == Kind::Integer && kr == Kind::Integer) {
+    const auto a = ReadInteger(lv), b = ReadInteger(rv);
+    if (!a || !b) return {0, a ? 2 : 1};
+    return {orderOf(*a, *b), 0};
+  }
+  if (isNumeric(kl)) {
+    const RealRead a = ReadReal(lv), b = ReadReal(rv);
+    if (a.status != RealRead::Ok) return {0, 1};
+    if (b.status != RealRead::Ok) return {0, 2};
+    return {orderOf(a.value, b.value), 0};
+  }
+  if (kl == Kind::Boolean) return {isTrueText(lv) == isTrueText(rv) ? 0 : 1, 0};
+  return {orderOf(contents(lv).compare(contents(rv)), 0), 0};
+}
+
 }  // namespace kyps

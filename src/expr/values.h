@@ -83,4 +83,16 @@ void AppendReal(Text& out, double value);
 Text FormatReal(double value);
 void AppendInteger(Text& out, std::int64_t value);
 
+// How two values of comparable types order, as the comparison operators see
+// them: numbers by value (two integers exactly), strings by the characters
+// between their apostrophes in code-page order, truth values equal (0) or
+// not (1). unreadable is 1 or 2 when the left or right operand is of a
+// numeric type but its text is not a number (a value typed in by hand).
+struct ValueOrder {
+  int order = 0;
+  int unreadable = 0;
+};
+ValueOrder CompareValues(std::string_view leftValue, std::string_view leftType, std::string_view rightValue,
+                         std::string_view rightType);
+
 }  // namespace kyps

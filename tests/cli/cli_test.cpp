@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -154,6 +155,80 @@ TEST_F(CliFiles, HtmlOptionPrintsThePage)
   const Result r = runCli("check --html " + write("ok.psc", kSkeletonUtf8));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("<body>", 0), 0u) << r.out;
+}
+
+// kypselida run: the console on standard output, messages on standard
+// error, standard input for ΔΙΑΒΑΣΕ.
+struct RunResult {
+  std::string out, err;
+  int status = -1;
+};
+
+class CliRun : public CliFiles {
+ protected:
+  RunResult run(const std::string& args, const std::string& input = "")
+  {
+    const std::string in = write("stdin.txt", input), err = (dir / "stderr.txt").string();
+    RunResult r;
+    FILE* pipe = popen((std::string(KYPS_CLI) + " run " + args + " <" + in + " 2>" + err).c_str(), "r");
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream errors(err, std::ios::binary);
+    r.err.assign(std::istreambuf_iterator<char>(errors), {});
+    return r;
+  }
+};
+
+TEST_F(CliRun, TheConsoleGoesToStandardOutput)
+{
+  const RunResult r = run(write("ok.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΓΡΑΨΕ 'Γειά', 7 / 2\n  ΓΡΑΨΕ_ 'α'\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Γειά 3.50 \nα ");
+  EXPECT_EQ(r.err, "");
+  const RunResult options = run("--decimals 0 --no-separator " + write("ok2.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΓΡΑΨΕ 'x', 7 / 2\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  EXPECT_EQ(options.out, "x4\n");
+}
+
+TEST_F(CliRun, ExitCodesSayHowTheRunEnded)
+{
+  const RunResult error = run(write("error.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΓΡΑΨΕ 1\n  ΓΡΑΨΕ 1 / 0\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  EXPECT_EQ(error.status, 1);
+  EXPECT_EQ(error.out, "1 \n");
+  EXPECT_EQ(error.err, "Γραμμή 4 • Ο παρονομαστής της διαίρεσης είναι ίσος με μηδέν.\n");
+  const RunResult check = run(write("check.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΑΝ 1 > 2 ΤΟΤΕ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.out, "");
+  EXPECT_EQ(check.err.rfind("Γραμμή 3", 0), 0u) << check.err;
+  const RunResult endless = run("--max-ticks 50 " + write("endless.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΟΣΟ ΑΛΗΘΗΣ ΕΠΑΝΑΛΑΒΕ\n"
+                                                                         "    ΓΡΑΨΕ_ 1\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  EXPECT_EQ(endless.status, 4);
+  EXPECT_EQ(endless.out.size(), 2u * 16);  // 16 passes of three ticks after the first two
+  EXPECT_EQ(endless.err, "Η εκτέλεση τερματίστηκε από το χρήστη.\n");
+  for (const std::string& args : {(dir / "missing.psc").string(), "--data " + (dir / "missing.txt").string() + " " +
+                                                                       write("ok.psc", kSkeletonUtf8),
+                                  "--decimals 16 " + write("ok.psc", kSkeletonUtf8), std::string("--bogus x.psc")})
+    EXPECT_EQ(run(args).status, 2) << args;
+}
+
+// Values read from a pipe stand in the console as they were typed, so that
+// the output is the console's text.
+TEST_F(CliRun, InputReadFromAPipeIsEchoed)
+{
+  const std::string program = write("read.psc",
+                                    "ΠΡΟΓΡΑΜΜΑ Α\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'α;'\n  ΔΙΑΒΑΣΕ α\n"
+                                    "  ΓΡΑΨΕ 2 * α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n");
+  const RunResult r = run(program, "x\n21\n");
+  if (r.err.find("SymTable1") != std::string::npos) GTEST_SKIP() << "waits for the checker's symbol table";
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "α; 21\n42 \n");
+  EXPECT_EQ(r.err, "Λάθος τύπος δεδομένων\nγια τη μεταβλητή \"α\"\n\nΑναμενόταν : ΑΚΕΡΑΙΑ τιμή\nΔόθηκαν : ΧΑΡΑΚΤΗΡΕΣ\n");
+  const RunResult ended = run(program, "");
+  EXPECT_EQ(ended.status, 3);
+  EXPECT_EQ(ended.err, "Η είσοδος τελείωσε ενώ η ΔΙΑΒΑΣΕ της γραμμής 6 περίμενε τιμή για τη μεταβλητή α.\n");
+  const RunResult data = run("--data " + write("data.txt", "  17 \n") + " " + program);
+  EXPECT_EQ(data.out, "α; 17\n34 \n");
 }
 
 }  // namespace

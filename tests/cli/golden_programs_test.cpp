@@ -1,4 +1,5 @@
-// The programs under tests/programs, each checked by the command-line tool.
+// The programs under tests/programs (but tests/programs/run, whose programs
+// are run), each checked by the command-line tool.
 // A program states what the tool must print in its own comment lines:
 //   ! expect: Γραμμή 8 • Συντακτικό σφάλμα.
 // one line of output each, in order. The tool must succeed exactly when the
@@ -26,7 +27,8 @@ std::vector<std::string> programFiles()
 {
   std::vector<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(KYPS_SOURCE_DIR) / "tests" / "programs"))
-    if (entry.path().extension() == ".psc") files.push_back(entry.path().string());
+    if (entry.path().extension() == ".psc" && entry.path().parent_path().filename() != "run")
+      files.push_back(entry.path().string());
   std::sort(files.begin(), files.end());
   return files;
 }

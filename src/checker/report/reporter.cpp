@@ -50,8 +50,7 @@ void markError(Session& s, int line, int col, int len)
 void resetDisplay(Session& s)
 {
   s.ui->messagesPageWanted();
-  s.ui->statusTextChanged({});
-  s.ui->statusIconChanged(0);
+  SetStatus(s, {}, 0);
   SetProgress(s, 0, false);
   s.ui->activeLineChanged(0);
   s.error.marksCleared = false;

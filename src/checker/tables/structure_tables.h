@@ -22,6 +22,13 @@ void BreakLists(Session& s, const StrucRow& row);
 // formal parameters and their declared types.
 void CreateModuleDetailsStructure(Session& s);
 
+// The execution map: leap1 and leap2 of every block statement's row in
+// StrucTable2, the rows the interpreter jumps to (ΑΝ: the next branch head
+// and the ΤΕΛΟΣ_ΑΝ; ΓΙΑ and ΟΣΟ: their ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ, which points back;
+// ...). Reports a second ΑΛΛΙΩΣ in one ΑΝ and a second ΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ in
+// one ΕΠΙΛΕΞΕ.
+void CreateStructBounds(Session& s);
+
 // Finds the module `name` (accents and case ignored) and copies it into
 // s.moduleDetails; false, leaving the record as it was, when there is none.
 bool ModuleDetails(Session& s, std::string_view name);

@@ -20,8 +20,13 @@ struct StrucRow {
 };
 
 // A StrucTable2 row: the jump targets and run-time cells follow the parts.
+// While a program runs, p1..p4 may hold a function's result in place of its
+// call, leap3 and the three backups the texts they replaced.
 struct StrucRow2 : StrucRow {
   Text leap1, leap2, leap3;
+  Text backupP3;      // column 9: p3 of a ΓΙΑ before a result was put in
+  Text backupP4;      // column 10: p4 of a ΓΙΑ likewise
+  Text backupTarget;  // column 11: p1 of an assignment or a ΓΙΑ (a call inside an index of the target)
 };
 
 template <class Row>

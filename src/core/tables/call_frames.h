@@ -1,0 +1,54 @@
+#pragma once
+// The interpreter's activations: one call frame per active module, the
+// arguments handed to a call and the function calls waiting for a result.
+#include <unordered_map>
+#include <vector>
+
+#include "module_table.h"
+
+namespace kyps {
+
+// Arguments of a call. Entry 0 holds in its Value the number of entries
+// that follow; entry k holds the formal's Name (set at the callee's entry),
+// the Value, the Actual text (a variable, an element designator or an
+// expression) and Mark "#yes#" when it is one element of a whole array.
+// position[k] is the argument (1..) of the call that entry k came from.
+struct ArgumentList {
+  std::vector<Tparam> entries{Tparam{}};
+  std::vector<int> position{0};
+
+  int count() const { return static_cast<int>(entries.size()) - 1; }
+};
+
+// The run-time cells of one StrucTable2 row, kept while another activation
+// of the same module runs through the same rows.
+struct SavedRowCells {
+  Text p1, p2, p3, p4, leap3, backupP3, backupP4, backupTarget;
+};
+
+// FirstRow is the module's header row in StrucTable2, FrameRow the
+// activation's header row in symtable2, ReturnRow the calling row.
+struct CallFrame : Tmodule {
+  int endRow = 0;       // the module's ΤΕΛΟΣ_... row
+  int traceModule = 0;  // the module's number in the trace
+  ArgumentList args;    // the arguments the activation was called with
+  // The formal names of args (accent-stripped capitals, "Π[2]" for an element
+  // of a whole array) and their entries, for the declarations that bind them.
+  std::unordered_map<Text, int> formals;
+  // When the module was active already (recursion): the cells its rows
+  // held for the activation below, where they differed from the cells as
+  // the checks left them.
+  std::vector<std::pair<int, SavedRowCells>> callerCells;
+  bool keptCallerCells = false;
+};
+
+struct CallStack {
+  std::vector<CallFrame> frames;  // the main program's first, the innermost last
+  ArgumentList args;              // built by the latest call
+  std::vector<Text> pending;      // texts of function calls handed over and not yet returned
+  // Set when the evaluator hands a call over; the statement then leaves the
+  // rest of its work for when the function has returned.
+  bool handedOver = false;
+};
+
+}  // namespace kyps

@@ -1,0 +1,53 @@
+#pragma once
+// The trace of a run: one record per executed step that changed something,
+// for the execution review. A busy loop adds millions of records, so they
+// are packed: the texts of every record share large blocks, the module's
+// name and kind are kept once.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "../text/codec.h"
+
+namespace kyps {
+
+// One record as the review reads it.
+struct TptSym {
+  int line = 0;      // 1-based source line of the step
+  Text moduleName;   // the module in which the step ran (for "°": the one returned to)
+  Text moduleKind;   // "ΠΡΟΓΡΑΜΜΑ", "ΔΙΑΔΙΚΑΣΙΑ" or "ΣΥΝΑΡΤΗΣΗ"
+  Text name;         // a designator, or "―" entry, "°" return, "²" test, "±" output
+  Text value;        // the value stored or tested, the text written, "<br>" for a line end
+  bool binding = false;  // a parameter bound at a call or copied back at a return
+};
+
+class TraceLog {
+ public:
+  // The number that stands for a module in append(); the same pair always
+  // gets the same number.
+  int moduleNumber(std::string_view name, std::string_view kind);
+
+  void append(int line, int module, std::string_view name, std::string_view value, bool binding = false);
+
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  TptSym operator[](size_t i) const;
+  void clear();
+
+ private:
+  struct Packed {
+    std::uint32_t block, offset;  // where the name and then the value stand
+    std::uint32_t nameLength, valueLength;
+    std::int32_t line;
+    std::uint32_t moduleAndBinding;  // module number * 2 + binding
+  };
+  static constexpr size_t kRecordsPerChunk = size_t{1} << 16;
+  static constexpr size_t kBlockBytes = size_t{1} << 20;
+
+  std::vector<std::unique_ptr<Packed[]>> chunks_;
+  std::vector<Text> blocks_;
+  size_t count_ = 0;
+  std::vector<std::pair<Text, Text>> modules_;
+};
+
+}  // namespace kyps

@@ -1,0 +1,228 @@
+#include "calls.h"
+
+#include "activation_cells.h"
+#include "arguments.h"
+#include "checker/report/markup.h"
+#include "checker/tables/structure_tables.h"
+#include "core/arrays.h"
+#include "core/lists.h"
+#include "core/text/charclass.h"
+#include "evaluation.h"
+#include "exec_state.h"
+#include "expr/value_literal.h"
+#include "expr/values.h"
+#include "run_errors.h"
+#include "substitution.h"
+#include "trace_records.h"
+#include "variable_store.h"
+
+namespace kyps {
+namespace {
+
+int rowNumber(const Text& cell)
+{
+  const auto n = ReadInteger(Trim(cell));
+  return n ? static_cast<int>(*n) : 0;
+}
+
+// The arguments of a ΚΑΛΕΣΕ stand on the parameter rows that follow it.
+std::vector<Text> callArguments(const Session& s, int r)
+{
+  std::vector<Text> texts;
+  for (int a = r + 1; a <= s.StrucTable2.count() && s.StrucTable2[a].Cmd == CP("Π_ΠΑΡΑΜΕΤΡΟΣ"); ++a)
+    texts.push_back(s.StrucTable2[a].p1);
+  return texts;
+}
+
+std::vector<Text> functionArguments(std::string_view callText)
+{
+  const Text list = FunctionParams(callText);
+  std::vector<Text> texts;
+  for (int k = 1, n = ParamsNum(list); k <= n; ++k) texts.push_back(Param(list, k));
+  return texts;
+}
+
+void checkDepth(Session& s, int line, const Text& name)
+{
+  if (static_cast<int>(s.calls.frames.size()) < kMaxCallDepth) return;
+  RunError(s, line,
+           CP("Πάρα πολλές εμφωλευμένες κλήσεις υποπρογραμμάτων: η κλήση του ") + CodeName(name) +
+               CP(" θα ξεπερνούσε τις ") + std::to_string(kMaxCallDepth) + CP(" ενεργές κλήσεις."),
+           {},
+           CP("Μια αναδρομική διαδικασία ή συνάρτηση πρέπει να φτάνει κάποτε σε μια περίπτωση όπου δεν "
+              "καλεί ξανά τον εαυτό της."));
+}
+
+// The formal names of the frame's arguments: a whole array's elements take
+// the formal's name with their own indexes (the element Π[2,1] of the
+// actual array becomes Α[2,1] for the formal Α).
+void nameFormals(Session& s, CallFrame& f)
+{
+  ArgumentList& args = f.args;
+  int k = 1;
+  for (int p = f.FirstRow + 1; p <= s.StrucTable2.count() && s.StrucTable2[p].Cmd == CP("Τ_ΠΑΡΑΜΕΤΡΟΣ"); ++p) {
+    const Text formal = Trim(s.StrucTable2[p].p1);
+    if (k > args.count()) break;
+    const int position = args.position[static_cast<size_t>(k)];
+    const bool wholeArray = args.entries[static_cast<size_t>(k)].Mark == CP("#yes#");
+    do {
+      Tparam& entry = args.entries[static_cast<size_t>(k)];
+      entry.Name = wholeArray ? formal + "[" + ArrayParams(entry.Actual) + "]" : formal;
+      f.formals[Normalised(entry.Name)] = k;
+      ++k;
+    } while (wholeArray && k <= args.count() && args.position[static_cast<size_t>(k)] == position);
+  }
+}
+
+void pushIndexLevel(Session& s, const Text& name)
+{
+  TQuickSymArr level;
+  level.names.push_back({name, 0});
+  level.arrays.push_back({name, 0});
+  s.quickIndex.push_back(std::move(level));
+  s.currentActivation = static_cast<int>(s.quickIndex.size());
+  s.currentModule = name;
+}
+
+void popIndexLevel(Session& s)
+{
+  s.quickIndex.pop_back();
+  s.currentActivation = static_cast<int>(s.quickIndex.size());
+}
+
+// The caller becomes the innermost activation again.
+void popFrame(Session& s)
+{
+  s.calls.frames.pop_back();
+  s.currentModule = s.calls.frames.empty() ? Text() : s.calls.frames.back().Name;
+}
+
+}  // namespace
+
+bool ExecuteCall(Session& s, int r)
+{
+  const int h = rowNumber(s.StrucTable2[r].leap1);
+  if (h < 1 || h > s.StrucTable2.count() || Exec(s).rows[h].op != Op::Procedure)
+    InternalRunError(s, s.StrucTable2[r].Line, "ΚΑΛΕΣΕ without the row of its procedure's header");
+  if (!CollectArguments(s, callArguments(s, r), s.calls.args)) return false;
+  s.StrucTable2[h].leap1 = std::to_string(r);
+  GoBefore(s, h);
+  return true;
+}
+
+void EvaluateCustomFunction(Session& s, const Text& callText)
+{
+  if (s.calls.handedOver) return;  // one call at a time; the others after it has returned
+  const Text name = Trim(callText.substr(0, callText.find('(')));
+  if (!ModuleDetails(s, name) || s.moduleDetails.Kind != CP("ΣΥΝΑΡΤΗΣΗ"))
+    InternalRunError(s, s.run.CurrentLine, "a call of " + name + ", which is no function");
+  const int h = s.moduleDetails.FirstRow - 1;
+  const int calling = s.run.CurrentRow;
+  s.StrucTable2[h].leap1 = std::to_string(calling);
+  if (!CollectArguments(s, functionArguments(callText), s.calls.args))
+    InternalRunError(s, s.run.CurrentLine, "a function's argument handed another call over");
+  s.calls.pending.push_back(callText);
+  s.StrucTable2[h].leap1 = std::to_string(calling);
+  GoBefore(s, h);
+  s.calls.handedOver = true;
+}
+
+void EnterModule(Session& s, int h)
+{
+  const ExecRow& x = Exec(s).rows[h];
+  const StrucRow2& header = s.StrucTable2[h];
+  CallFrame f;
+  f.FirstRow = h;
+  f.endRow = x.moduleEnd;
+  f.Name = Trim(header.p1);
+  f.Kind = header.kind();
+  Text formals;  // "(α,β)" in the header row of the variables table
+  if (x.op != Op::Program) {
+    if (!ModuleDetails(s, f.Name)) InternalRunError(s, header.Line, "no module details of " + f.Name);
+    const Tmodule& m = s.moduleDetails;
+    f.Name = m.Name;
+    f.ResultType = m.ResultType;
+    f.ParamCount = m.ParamCount;
+    for (int k = 1; k <= m.ParamCount; ++k) formals += (k > 1 ? "," : "(") + m.Params[k].Name;
+    if (!formals.empty()) formals += ')';
+  }
+  const int calling = rowNumber(header.leap1);
+  checkDepth(s, calling > 0 ? s.StrucTable2[calling].Line : header.Line, f.Name);
+  f.FrameRow = static_cast<int>(s.symtable2.size());
+  f.traceModule = s.trace.moduleNumber(f.Name, f.Kind);
+  s.calls.frames.push_back(std::move(f));
+  CallFrame& frame = s.calls.frames.back();
+  EnterModuleCells(s, frame);
+  TraceStep(s, EntryMarker(), {});
+  pushIndexLevel(s, frame.Name);
+  Zero_GIA_Inits(s, h);
+  OpenActivationBlock(s, frame, formals);
+  if (x.op == Op::Program) return;
+  frame.ReturnRow = calling;
+  s.StrucTable2[h].leap1.clear();
+  frame.args = s.calls.args;
+  nameFormals(s, frame);
+}
+
+void ReturnFromProcedure(Session& s, int /*r*/)
+{
+  CallFrame& f = s.calls.frames.back();
+  TraceStepOf(s, s.calls.frames.end()[-2], ReturnMarker(), {});
+  popIndexLevel(s);
+  Reduce_GIA_Inits(s, f.FirstRow);
+  // The formal parameters' final values go to their argument entries.
+  for (size_t row = static_cast<size_t>(f.FrameRow); row < s.symtable2.size(); ++row) {
+    const StoreRow& r = s.symtable2[row];
+    if (!r.Param.empty() && r.boundArgument > 0 && r.boundArgument <= f.args.count())
+      f.args.entries[static_cast<size_t>(r.boundArgument)].Value = r.Value;
+  }
+  CloseActivationBlock(s, f);
+  GoPast(s, f.ReturnRow);
+  LeaveModuleCells(s, f);
+  s.calls.args = std::move(f.args);
+  popFrame(s);
+  // Copy-back into the caller's variables, found by name however the
+  // argument was spelled; constants and expressions take nothing back.
+  const ArgumentList& args = s.calls.args;
+  for (int k = 1; k <= args.count(); ++k) {
+    const Tparam& entry = args.entries[static_cast<size_t>(k)];
+    const int row = FindStoreRow(s, s.currentActivation, entry.Actual);
+    if (row < 0) continue;
+    StoreRow& target = s.symtable2[static_cast<size_t>(row)];
+    if (target.kind == StoreRowKind::Constant || target.kind == StoreRowKind::Header) continue;
+    target.Value = entry.Value;
+    if (!target.History.empty()) target.History += ',';
+    target.History += entry.Value;
+    TraceStep(s, entry.Actual, entry.Value, true);
+    if (s.storeOptions.showChanges) s.ui->variablesSelected(row, row, 2, 2);
+  }
+  s.ui->variablesChanged();
+}
+
+void ReturnFromFunction(Session& s, int r)
+{
+  CallFrame& f = s.calls.frames.back();
+  const size_t resultRow = static_cast<size_t>(f.FrameRow) + 1;
+  if (resultRow >= s.symtable2.size() || s.symtable2[resultRow].Value.empty())
+    RunError(s, s.StrucTable2[r].Line,
+             CP("Η συνάρτηση ") + CodeName(f.Name) + CP(" τελείωσε χωρίς να της δοθεί τιμή."), {},
+             CP("Σε κάθε εκτέλεση μιας συνάρτησης πρέπει να εκχωρείται τιμή στο όνομά της, π.χ. ") +
+                 HtmlEscape(f.Name) + CP(" <-- ..."));
+  if (s.calls.pending.empty()) InternalRunError(s, s.StrucTable2[r].Line, "a function returned with no call pending");
+  TraceStepOf(s, s.calls.frames.end()[-2], ReturnMarker(), {});
+  popIndexLevel(s);
+  Reduce_GIA_Inits(s, f.FirstRow);
+  f.Result = s.symtable2[resultRow].Value;
+  CloseActivationBlock(s, f);
+  const int calling = f.ReturnRow;
+  GoBefore(s, calling);
+  LeaveModuleCells(s, f);
+  const Text literal = ValueLiteral(f.Result, f.ResultType);
+  const Text call = std::move(s.calls.pending.back());
+  s.calls.pending.pop_back();
+  popFrame(s);
+  if (!SubstituteResult(s, calling, call, literal))
+    InternalRunError(s, s.StrucTable2[calling].Line, "the call " + call + " is not in its statement");
+}
+
+}  // namespace kyps

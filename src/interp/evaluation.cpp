@@ -1,0 +1,170 @@
+#include "evaluation.h"
+
+#include "checker/report/markup.h"
+#include "core/arrays.h"
+#include "core/lists.h"
+#include "core/text/charclass.h"
+#include "exec_state.h"
+#include "expr/parse_expr.h"
+#include "expr/trace.h"
+#include "expr/values.h"
+#include "run_errors.h"
+
+namespace kyps {
+
+namespace {
+
+// An expression with no value and no call handed over: a whole array or a
+// subprogram's name where a value is needed.
+[[noreturn]] void missingValue(Session& s, std::string_view text)
+{
+  const Text shown = s.parseResult.alpha.empty() ? Trim(text) : s.parseResult.alpha;
+  RunError(s, s.parse.currentLine, CP("Η έκφραση ") + CodeName(shown) + CP(" δεν έχει τιμή."));
+}
+
+}  // namespace
+
+namespace {
+
+// A literal of up to 18 digits, which the evaluator gives back as it stands:
+// the bounds and steps of ΓΙΑ are evaluated on every pass.
+bool isPlainInteger(std::string_view t)
+{
+  if (t.empty() || t.size() > 18) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string_view trimmedView(std::string_view t)
+{
+  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
+  return t;
+}
+
+}  // namespace
+
+bool Evaluate(Session& s, std::string_view text, int offset, Value& out)
+{
+  if (const std::string_view literal = trimmedView(text); isPlainInteger(literal) && !TraceWanted(s)) {
+    out.text.assign(literal);
+    out.type = IntegerType();
+    return true;
+  }
+  s.calls.handedOver = false;
+  ParseExpr(s, text, offset);
+  if (s.calls.handedOver) return false;
+  const ParseResult& r = s.parseResult;
+  if (r.value.empty()) missingValue(s, text);
+  out.text = r.value;
+  out.type = r.typos;
+  return true;
+}
+
+namespace {
+
+bool designator(Session& s, std::string_view cell, Text& out)
+{
+  const Text t = Trim(cell);
+  if (!isArray(t)) {
+    out = t;
+    return true;
+  }
+  const Text indexes = ArrayParams(t);
+  out = unArrayed(t);
+  out += '[';
+  for (int k = 1, n = ParamsNum(indexes); k <= n; ++k) {
+    s.calls.handedOver = false;
+    ParseExpr(s, Param(indexes, k), -1, true);
+    if (s.calls.handedOver) return false;
+    const auto index = ReadInteger(s.parseResult.value);
+    if (!index) missingValue(s, Param(indexes, k));
+    if (k > 1) out += ',';
+    AppendInteger(out, *index);
+  }
+  out += ']';
+  return true;
+}
+
+}  // namespace
+
+bool Designator(Session& s, std::string_view cell, Text& out) { return designator(s, cell, out); }
+
+bool CheckedDesignator(Session& s, std::string_view cell, int offset, Text& out)
+{
+  if (!designator(s, cell, out)) return false;
+  if (out.empty() || out.back() != ']') return true;
+  const bool suppressed = s.parse.noUninitialisedCheck;
+  s.parse.noUninitialisedCheck = true;
+  ParseExpr(s, out, offset);
+  s.parse.noUninitialisedCheck = suppressed;
+  return true;
+}
+
+bool TargetDesignator(Session& s, int r, int offset, Text& out)
+{
+  const ExecRow& x = Exec(s).rows[r];
+  if (!x.targetIsElement) {
+    out = x.target;
+    return true;
+  }
+  return CheckedDesignator(s, s.StrucTable2[r].p1, offset, out);
+}
+
+void GoBefore(Session& s, int t)
+{
+  s.run.CurrentRow = t - 1;
+  s.run.CurrentLine = t > 1 ? s.StrucTable2[t - 1].Line : 0;
+}
+
+void GoPast(Session& s, int t)
+{
+  s.run.CurrentRow = t;
+  s.run.CurrentLine = s.StrucTable2[t].Line;
+}
+
+namespace {
+
+void restore(Text& cell, Text& backup, bool keep)
+{
+  if (backup.empty()) return;
+  cell = backup;
+  if (!keep) backup.clear();
+}
+
+}  // namespace
+
+void RestoreCells(Session& s, int r)
+{
+  const ExecState& e = Exec(s);
+  StrucRow2& row = s.StrucTable2[r];
+  switch (e.rows[r].op) {
+    case Op::Assign:
+      restore(row.p2, row.leap3, false);
+      restore(row.p1, row.backupTarget, false);
+      break;
+    case Op::For:  // its backups always hold the texts as written
+      restore(row.p2, row.leap3, true);
+      restore(row.p3, row.backupP3, true);
+      restore(row.p4, row.backupP4, true);
+      restore(row.p1, row.backupTarget, true);
+      break;
+    case Op::Call:
+      for (int a = r + 1; a <= s.StrucTable2.count() && s.StrucTable2[a].Cmd == CP("Π_ΠΑΡΑΜΕΤΡΟΣ"); ++a)
+        restore(s.StrucTable2[a].p1, s.StrucTable2[a].leap3, false);
+      break;
+    default:
+      restore(row.p1, row.leap3, false);
+      break;
+  }
+}
+
+int CellOffset(std::initializer_list<size_t> lengths)
+{
+  size_t sum = 0;
+  for (size_t n : lengths) sum += n;
+  return static_cast<int>(sum);
+}
+
+}  // namespace kyps

@@ -1,0 +1,46 @@
+#pragma once
+// What every statement does with its expression cells: evaluate them,
+// notice a function call handed over, form the designator of a target,
+// jump, and put the cells back once the statement is complete.
+#include "core/session.h"
+
+namespace kyps {
+
+struct Value {
+  Text text;  // typed text value
+  Text type;  // plural type word
+};
+
+// Evaluates an expression cell of the statement under way (offset: the
+// characters before it in its line, for the place of an error). False when
+// the evaluation handed a user function's call over: the statement then
+// does nothing more and runs again once the function has returned with its
+// result in place of the call. A value that is still missing stops the run.
+bool Evaluate(Session& s, std::string_view text, int offset, Value& out);
+
+// The designator of a target cell: "α" for a variable, "Π[4,2]" for the
+// element Π[ι+1, 2] while ι holds 3, its indexes evaluated in order and
+// written in decimal. False when an index handed a call over.
+bool Designator(Session& s, std::string_view cell, Text& out);
+// The same, and the element checked against its array's bounds (the
+// evaluator reports an index outside them) without needing its value.
+bool CheckedDesignator(Session& s, std::string_view cell, int offset, Text& out);
+
+// The designator of the target (p1) of the assignment, ΓΙΑ or ΔΙΑΒΑΣΕ of
+// row r, an element checked as CheckedDesignator does at `offset`.
+bool TargetDesignator(Session& s, int r, int offset, Text& out);
+
+// Jumps (the row after the statement is CurrentRow + 1): just before row t,
+// so that t runs next; past row t.
+void GoBefore(Session& s, int t);
+void GoPast(Session& s, int t);
+
+// The statement of row r is complete: every expression cell that a
+// function's result was put into gets its own text back from its backup.
+void RestoreCells(Session& s, int r);
+
+// The offset of a cell: the characters of the line before it, when the
+// cells before it on the row are laid end to end with the given words.
+int CellOffset(std::initializer_list<size_t> lengths);
+
+}  // namespace kyps

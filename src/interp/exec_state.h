@@ -1,0 +1,81 @@
+#pragma once
+// The interpreter's own view of StrucTable2, made when a run starts: every
+// row's statement kind decoded once, its jump targets as numbers, the
+// module it belongs to, and the cells as the checks left them. The text
+// cells stay the table of record; this only saves reading them again on
+// every step.
+#include <cstdint>
+#include <vector>
+
+#include "core/session.h"
+
+namespace kyps {
+
+enum class Op : std::uint8_t {
+  None,  // a blank or comment line
+  Program,
+  Procedure,
+  Function,
+  Call,
+  EndProcedure,
+  EndFunction,
+  EndProgram,
+  Begin,
+  Declaration,
+  Constant,
+  Read,
+  If,
+  ElseIf,
+  Else,
+  EndIf,
+  Select,
+  Case,
+  CaseElse,
+  EndSelect,
+  For,
+  While,
+  RepeatBegin,
+  Until,
+  EndLoop,
+  Assign,
+  Write,
+  WriteOnSameLine,  // ΓΡΑΨΕ_
+  Other,            // section headings and parameter rows: nothing to do
+};
+
+struct ExecRow {
+  Op op = Op::None;
+  int leap1 = 0;   // the jump targets of CreateStructBounds; 0 when none
+  int leap2 = 0;
+  int module = 0;  // the header row of the module the row belongs to
+  int moduleEnd = 0;  // on a header row: the module's ΤΕΛΟΣ_... row
+  // On a declaration or constant row: its rows of SymTable1, found at the
+  // first execution (-1 until then).
+  int symbolFirst = -1;
+  int symbolCount = 0;
+  // On an assignment, a ΓΙΑ or a ΔΙΑΒΑΣΕ row: whether p1 is an array
+  // element; otherwise p1 trimmed, the designator itself. storeHint is
+  // where the variable stood last, counted from its activation's header row.
+  bool targetIsElement = false;
+  Text target;
+  int storeHint = -1;
+};
+
+struct ExecState {
+  std::vector<ExecRow> rows;             // indexed by row number; entry 0 unused
+  std::vector<SavedRowCells> pristine;   // the cells of every row before the run
+  std::int64_t executedRows = 0;
+  std::int64_t ticks = 0;
+};
+
+// Decodes StrucTable2; called once the checks of a run's start have passed.
+void BuildExecState(Session& s);
+ExecState& Exec(Session& s);
+
+// The loop-state flags of the ΓΙΑ rows of the module whose header is row h:
+// one character per activation, "0" not started, "1" running. Entry adds a
+// "0" to each; return takes the last one off again.
+void Zero_GIA_Inits(Session& s, int h);
+void Reduce_GIA_Inits(Session& s, int h);
+
+}  // namespace kyps

@@ -1,0 +1,148 @@
+// ΟΣΟ, ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ ... ΜΕΧΡΙΣ_ΟΤΟΥ and ΓΙΑ.
+#include "checker/report/markup.h"
+#include "core/text/charclass.h"
+#include "core/vocabulary.h"
+#include "evaluation.h"
+#include "exec_state.h"
+#include "expr/arithmetic.h"
+#include "expr/messages.h"
+#include "expr/values.h"
+#include "run_errors.h"
+#include "statements.h"
+#include "trace_records.h"
+#include "variable_store.h"
+
+namespace kyps {
+
+void ExecuteWhile(Session& s, int r)
+{
+  StrucRow2& row = s.StrucTable2[r];
+  Value v;
+  if (!Evaluate(s, row.p1, static_cast<int>(row.Cmd.size()), v)) return;
+  TraceStep(s, TestMarker(), v.text);
+  if (v.text == FalseText()) GoPast(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
+  RestoreCells(s, r);
+}
+
+void ExecuteUntil(Session& s, int r)
+{
+  StrucRow2& row = s.StrucTable2[r];
+  Value v;
+  if (!Evaluate(s, row.p1, static_cast<int>(row.Cmd.size()), v)) return;
+  TraceStep(s, TestMarker(), v.text);
+  if (v.text == FalseText()) GoBefore(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
+  RestoreCells(s, r);
+}
+
+void ExecuteEndLoop(Session& s, int r) { GoBefore(s, NeededTarget(s, r, Exec(s).rows[r].leap1)); }
+
+namespace {
+
+// A loop bound or the counter: exact while it is an integer.
+struct Number {
+  bool integer = true;
+  std::int64_t i = 0;
+  double d = 0;
+};
+
+Number numberOf(Session& s, int line, std::string_view text, std::string_view type)
+{
+  Number n;
+  if (KindOf(type) == Kind::Integer) {
+    if (const auto v = ReadInteger(text)) {
+      n.i = *v;
+      n.d = static_cast<double>(*v);
+      return n;
+    }
+  }
+  const RealRead v = ReadReal(text);
+  if (v.status != RealRead::Ok) {
+    const Message m = NotANumber(text);
+    RunError(s, line, m.msg, m.detail, m.hint);
+  }
+  n.integer = false;
+  n.d = v.value;
+  return n;
+}
+
+// a > b, exactly while both are integers.
+bool beyond(const Number& a, const Number& b)
+{
+  return a.integer && b.integer ? a.i > b.i : a.d > b.d;
+}
+
+[[noreturn]] void overflow(Session& s, int line, Domain domain)
+{
+  const Message m = DomainFailure(domain, CP("της πρόσθεσης του βήματος"));
+  RunError(s, line, m.msg, m.detail, m.hint);
+}
+
+// The counter's next value and the text it is stored as. A real counter is
+// compared as stored, 15 digits read back, so that a real step reaches the
+// end: 0, 0.1, 0.2, 0.3 for ΑΠΟ 0 ΜΕΧΡΙ 0.3 ΜΕ ΒΗΜΑ 0.1.
+Number advance(Session& s, int line, const Number& n, const Number& step, Text& stored)
+{
+  Number next;
+  stored.clear();
+  if (n.integer && step.integer) {
+    const Computed<std::int64_t> sum = AddInt(n.i, step.i);
+    if (sum.domain != Domain::Ok) overflow(s, line, sum.domain);
+    next.i = sum.value;
+    next.d = static_cast<double>(sum.value);
+    AppendInteger(stored, next.i);
+    return next;
+  }
+  const Computed<double> sum = RealResult(n.d + step.d);
+  if (sum.domain != Domain::Ok) overflow(s, line, sum.domain);
+  AppendReal(stored, sum.value);
+  next.integer = false;
+  next.d = ReadReal(stored).value;
+  return next;
+}
+
+}  // namespace
+
+// ΓΙΑ p1 ΑΠΟ p2 ΜΕΧΡΙ p3 ΜΕ ΒΗΜΑ p4. The last character of leap2 says
+// whether the loop runs in the innermost activation; the end and the step
+// are evaluated on every pass.
+void ExecuteFor(Session& s, int r)
+{
+  StrucRow2& row = s.StrucTable2[r];
+  const int line = row.Line;
+  if (row.leap2.empty()) InternalRunError(s, line, "ΓΙΑ without its loop-state flag");
+  const bool starting = row.leap2.back() == '0';
+  const int p2At = CellOffset({row.Cmd.size(), row.p1.size(), 3});
+  const int p3At = CellOffset({static_cast<size_t>(p2At), row.p2.size(), 5});
+  const int p4At = CellOffset({static_cast<size_t>(p3At), row.p3.size(), 7});
+  Value start, end, step;
+  if (starting && !Evaluate(s, row.p2, p2At, start)) return;
+  if (!Evaluate(s, row.p3, p3At, end)) return;
+  if (!Evaluate(s, row.p4, p4At, step)) return;
+  Text counter;
+  if (!TargetDesignator(s, r, LeadingBlanks(row.p1) + static_cast<int>(row.Cmd.size()), counter)) return;
+  int& storeHint = Exec(s).rows[r].storeHint;
+
+  const Number to = numberOf(s, line, end.text, end.type);
+  const Number by = numberOf(s, line, step.text, step.type);
+  Number value;
+  Text stored;
+  if (starting) {
+    row.leap2.back() = '1';
+    value = numberOf(s, line, start.text, start.type);
+    if (value.integer) AppendInteger(stored, value.i);
+    else AppendReal(stored, value.d);
+  } else {
+    const StoreRow& current = s.symtable2[static_cast<size_t>(StoreRowOf(s, counter, &storeHint))];
+    const Number now = numberOf(s, line, current.Value, plural(current.Type));
+    value = advance(s, line, now, by, stored);
+  }
+  PutSymbolValue(s, counter, stored, &storeHint);
+  const bool down = by.integer ? by.i < 0 : by.d < 0;
+  if (down ? beyond(to, value) : beyond(value, to)) {
+    row.leap2.back() = '0';
+    GoPast(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
+  }
+  RestoreCells(s, r);
+}
+
+}  // namespace kyps

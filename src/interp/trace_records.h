@@ -1,0 +1,18 @@
+#pragma once
+// Appending to the trace of the run (Session::trace) on the current line.
+#include "core/session.h"
+
+namespace kyps {
+
+const Text& EntryMarker();   // "―": entry into a module
+const Text& ReturnMarker();  // "°": return from a module, under the caller
+const Text& TestMarker();    // "²": a condition or a case value tested
+const Text& OutputMarker();  // "±": an item written, or "<br>" for a line end
+
+// A record of the innermost activation.
+void TraceStep(Session& s, std::string_view name, std::string_view value, bool binding = false);
+// A record of the given activation.
+void TraceStepOf(Session& s, const CallFrame& frame, std::string_view name, std::string_view value,
+                 bool binding = false);
+
+}  // namespace kyps

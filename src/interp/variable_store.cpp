@@ -1,0 +1,283 @@
+#include "variable_store.h"
+
+#include "core/arrays.h"
+#include "core/lists.h"
+#include "core/text/charclass.h"
+#include "core/vocabulary.h"
+#include "exec_state.h"
+#include "expr/quick_search.h"
+#include "expr/values.h"
+#include "input_values.h"
+#include "run_errors.h"
+#include "trace_records.h"
+#include "checker/report/markup.h"
+
+namespace kyps {
+namespace {
+
+TQuickSymArr& innermostIndex(Session& s) { return s.quickIndex.at(static_cast<size_t>(s.currentActivation) - 1); }
+
+void addToIndex(Session& s, const Text& name, int row)
+{
+  TQuickSymArr& index = innermostIndex(s);
+  index.names.push_back({Normalised(name), row});
+  index.names[0].row = static_cast<int>(index.names.size()) - 1;
+}
+
+void select(Session& s, int first, int last, int firstColumn, int lastColumn)
+{
+  if (s.storeOptions.showChanges) s.ui->variablesSelected(first, last, firstColumn, lastColumn);
+}
+
+// The rows of SymTable1 that the declaration or constant row stands for: the
+// first of its line with its bare name, and those after it with the same.
+void findSymbols(Session& s, int r)
+{
+  ExecRow& x = Exec(s).rows[r];
+  if (x.symbolFirst >= 0) return;
+  const StrucRow2& row = s.StrucTable2[r];
+  const std::string_view name = unArrayedView(Trim(row.p1));
+  const SymbolTable& symbols = s.SymTable1;
+  auto sameDeclaration = [&](const Tsymrec& sym) {
+    return sym.Line == row.Line && SameName(unArrayedView(sym.Name), name);
+  };
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    if (!sameDeclaration(symbols[i])) continue;
+    size_t n = 1;
+    while (i + n < symbols.size() && sameDeclaration(symbols[i + n])) ++n;
+    x.symbolFirst = static_cast<int>(i);
+    x.symbolCount = static_cast<int>(n);
+    return;
+  }
+  InternalRunError(s, row.Line, "no SymTable1 rows for the declaration of " + Text(name));
+}
+
+// A formal parameter takes its argument's value and text.
+bool bind(Session& s, CallFrame& frame, StoreRow& entry)
+{
+  const auto it = frame.formals.find(Normalised(entry.Name));
+  if (it == frame.formals.end()) return false;
+  const Tparam& arg = frame.args.entries.at(static_cast<size_t>(it->second));
+  entry.Value = arg.Value;
+  entry.Param = arg.Actual;
+  entry.boundArgument = it->second;
+  entry.procedureParameter = frame.Kind == CP("ΔΙΑΔΙΚΑΣΙΑ");
+  if (!entry.Value.empty()) TraceStepOf(s, frame, entry.Name, entry.Value, true);
+  return true;
+}
+
+}  // namespace
+
+void ExecuteDeclaration(Session& s, int r)
+{
+  findSymbols(s, r);
+  const ExecRow& x = Exec(s).rows[r];
+  CallFrame& frame = s.calls.frames.back();
+  const bool subprogram = frame.Kind != CP("ΠΡΟΓΡΑΜΜΑ");
+  const int first = static_cast<int>(s.symtable2.size());
+  bool lastBound = false;
+  for (int k = 0; k < x.symbolCount; ++k) {
+    const Tsymrec& sym = s.SymTable1[static_cast<size_t>(x.symbolFirst + k)];
+    StoreRow entry;
+    entry.Name = sym.Name;
+    entry.Type = singular(sym.Type);
+    entry.Module = frame.Name;
+    lastBound = subprogram && bind(s, frame, entry);
+    s.symtable2.push_back(std::move(entry));
+    addToIndex(s, sym.Name, static_cast<int>(s.symtable2.size()) - 1);
+  }
+  s.ui->variablesChanged();
+  select(s, first, static_cast<int>(s.symtable2.size()) - 1, 1, lastBound ? 2 : 1);
+}
+
+void ExecuteConstant(Session& s, int r)
+{
+  findSymbols(s, r);
+  const ExecRow& x = Exec(s).rows[r];
+  const CallFrame& frame = s.calls.frames.back();
+  for (int k = 0; k < x.symbolCount; ++k) {
+    const Tsymrec& sym = s.SymTable1[static_cast<size_t>(x.symbolFirst + k)];
+    StoreRow entry;
+    entry.Name = sym.Name;
+    entry.Value = sym.Value;
+    entry.Type = singular(sym.Type);
+    entry.Module = frame.Name;
+    entry.kind = StoreRowKind::Constant;
+    TraceStep(s, entry.Name, entry.Value);
+    s.symtable2.push_back(std::move(entry));
+    addToIndex(s, sym.Name, static_cast<int>(s.symtable2.size()) - 1);
+  }
+  s.ui->variablesChanged();
+}
+
+void CompleteActivationIndex(Session& s)
+{
+  TQuickSymArr& index = innermostIndex(s);
+  std::vector<TQuickSym>& names = index.names;
+  // Each array is represented by its last element, whose indexes are its sizes.
+  index.arrays.resize(1);
+  for (size_t i = 1; i < names.size(); ++i) {
+    const Text& name = names[i].name;
+    if (name.find('[') == Text::npos) continue;
+    const bool last = i + 1 == names.size() || unArrayedView(names[i + 1].name) != unArrayedView(name);
+    if (last) index.arrays.push_back(names[i]);
+  }
+  index.arrays[0].row = static_cast<int>(index.arrays.size()) - 1;
+  QuickSort(names, 1, static_cast<int>(names.size()) - 1);
+}
+
+int FindStoreRow(const Session& s, int activation, std::string_view designator)
+{
+  if (activation < 1 || activation > static_cast<int>(s.quickIndex.size())) return -1;
+  const TQuickSymArr& index = s.quickIndex[static_cast<size_t>(activation) - 1];
+  char buffer[64];
+  Text longName;
+  std::string_view key;
+  if (designator.size() <= sizeof buffer) {
+    for (size_t i = 0; i < designator.size(); ++i) buffer[i] = normalisedChar(designator[i]);
+    key = std::string_view(buffer, designator.size());
+  } else {
+    longName = Normalised(designator);
+    key = longName;
+  }
+  const QuickHit hit = BinSearch(index, key);
+  if (hit.index < 0 || hit.inArrayList) return -1;
+  const int row = index.names[static_cast<size_t>(hit.index)].row;
+  return row >= 0 && row < static_cast<int>(s.symtable2.size()) ? row : -1;
+}
+
+int StoreRowOf(Session& s, std::string_view designator, int* hint)
+{
+  const int frameRow = s.calls.frames.empty() ? 0 : s.calls.frames.back().FrameRow;
+  if (hint && *hint >= 0) {
+    const size_t at = static_cast<size_t>(frameRow + *hint);
+    if (at < s.symtable2.size() && s.symtable2[at].Name == designator) return static_cast<int>(at);
+  }
+  const int row = FindStoreRow(s, s.currentActivation, designator);
+  if (row < 0) RunError(s, s.run.CurrentLine, CP("Δεν βρέθηκε το σύμβολο: ") + CodeName(designator));
+  if (hint) *hint = row - frameRow;
+  return row;
+}
+
+void PutSymbolValue(Session& s, std::string_view designator, std::string_view value, int* hint)
+{
+  const int row = StoreRowOf(s, designator, hint);
+  StoreRow& r = s.symtable2[static_cast<size_t>(row)];
+  if (!r.History.empty()) r.History += ',';
+  r.History += value;
+  r.Value = value;
+  TraceStep(s, designator, value);
+  s.ui->variablesChanged();
+  select(s, row, row, 2, 2);
+}
+
+std::vector<Text> GenerateArrayElements2(std::string_view lastElement)
+{
+  const Text name = unArrayed(lastElement);
+  const Text bounds = ArrayParams(lastElement);
+  std::vector<std::int64_t> dims;
+  std::int64_t count = 1;
+  for (int k = 1; k <= ParamsNum(bounds); ++k) {
+    const auto d = ReadInteger(Trim(Param(bounds, k)));
+    if (!d || *d < 1) return {};
+    dims.push_back(*d);
+    count *= *d;
+  }
+  std::vector<Text> out;
+  out.reserve(static_cast<size_t>(count));
+  std::vector<std::int64_t> index(dims.size(), 1);
+  for (std::int64_t n = 0; n < count; ++n) {
+    Text designator = name + "[";
+    for (size_t i = 0; i < index.size(); ++i) {
+      if (i > 0) designator += ',';
+      AppendInteger(designator, index[i]);
+    }
+    out.push_back(designator + "]");
+    for (size_t i = index.size(); i-- > 0;) {  // the last index varies fastest
+      if (++index[i] <= dims[i]) break;
+      index[i] = 1;
+    }
+  }
+  return out;
+}
+
+void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view formals)
+{
+  StoreRow header;
+  header.kind = StoreRowKind::Header;
+  header.Name = frame.Kind + "  " + frame.Name;
+  header.Name += formals;
+  header.Module = frame.Name;
+  s.symtable2.push_back(std::move(header));
+  select(s, frame.FrameRow, frame.FrameRow, 1, 1);
+  if (frame.Kind == CP("ΣΥΝΑΡΤΗΣΗ")) {
+    StoreRow result;
+    result.kind = StoreRowKind::Result;
+    result.Name = frame.Name;
+    result.Type = singular(frame.ResultType);
+    result.Module = frame.Name;
+    s.symtable2.push_back(std::move(result));
+    addToIndex(s, frame.Name, frame.FrameRow + 1);
+    select(s, frame.FrameRow + 1, frame.FrameRow + 1, 1, 3);
+  }
+  s.ui->variablesChanged();
+}
+
+void CloseActivationBlock(Session& s, const CallFrame& frame)
+{
+  if (frame.FrameRow >= 0 && frame.FrameRow < static_cast<int>(s.symtable2.size()))
+    s.symtable2.resize(static_cast<size_t>(frame.FrameRow));
+  s.ui->variablesChanged();
+}
+
+bool EditStoreValue(Session& s, int row, std::string_view text)
+{
+  if (row < 0 || row >= static_cast<int>(s.symtable2.size())) return false;
+  StoreRow& r = s.symtable2[static_cast<size_t>(row)];
+  if (r.kind == StoreRowKind::Header) return false;
+  const Text type = plural(r.Type);
+  const auto value = AcceptedValue(text, type);
+  if (!value) {
+    const Refusal refusal = RefusalOf(r.Name, type, text);
+    s.ui->balloonShown(BalloonPlace::Variables, refusal.title, refusal.text, refusal.icon);
+    s.ui->variablesChanged();
+    return false;
+  }
+  r.Value = *value;
+  s.ui->variablesChanged();
+  return true;
+}
+
+std::vector<Text> HistoryEntries(const StoreRow& row)
+{
+  std::vector<Text> entries;
+  for (int k = 1; k <= ParamsNum(row.History); ++k) entries.push_back(Param(row.History, k));
+  return entries;
+}
+
+CellLook StoreCellLook(const StoreRow& row, int column)
+{
+  constexpr std::uint32_t kBlue = 0x0000FF, kGrey = 0x808080;
+  CellLook look;
+  switch (row.kind) {
+    case StoreRowKind::Header:
+      look.bold = look.merged = look.fixedBackground = true;
+      return look;
+    case StoreRowKind::Result:
+      if (column == 1) look = {kBlue, false, false, 7};
+      break;
+    case StoreRowKind::Constant:
+      look.italic = true;
+      break;
+    case StoreRowKind::Variable:
+      if (column == 1 && row.procedureParameter) look.colour = kBlue;
+      break;
+  }
+  if (column == 3) {
+    look.colour = kGrey;
+    look.fontSize = 7;
+  }
+  return look;
+}
+
+}  // namespace kyps

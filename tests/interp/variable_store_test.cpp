@@ -1,0 +1,89 @@
+// The variables table: its rows and their look, values stored and edited,
+// the names of array elements and the index of an activation.
+#include <gtest/gtest.h>
+
+#include "interp/variable_store.h"
+#include "support/evaluator_features.h"
+#include "support/run_fixture.h"
+
+namespace kyps::test {
+namespace {
+
+TEST(ArrayElements, AreNamedInRowMajorOrder)
+{
+  std::vector<std::string> names;
+  for (const Text& n : GenerateArrayElements2(G("Π[2,3]"))) names.push_back(U(n));
+  EXPECT_EQ(names, (std::vector<std::string>{"Π[1,1]", "Π[1,2]", "Π[1,3]", "Π[2,1]", "Π[2,2]", "Π[2,3]"}));
+  EXPECT_EQ(GenerateArrayElements2(G("Α[3]")).back(), G("Α[3]"));
+}
+
+using Store = RunFixture;
+
+constexpr const char* kProgram =
+    "ΠΡΟΓΡΑΜΜΑ Τ\nΣΤΑΘΕΡΕΣ\n  Ν = 2 * 5\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: β, Α[3], Π[2,2]\n  ΠΡΑΓΜΑΤΙΚΕΣ: χ\nΑΡΧΗ\n"
+    "  β <-- 5\n  β <-- 7\n  ΚΑΛΕΣΕ Κ(β, Ν)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+    "ΔΙΑΔΙΚΑΣΙΑ Κ(π, ρ)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: π, ρ\nΑΡΧΗ\n  π <-- ρ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ";
+
+TEST_F(Store, RowsOfEachActivationWithTheirLook)
+{
+  load(kProgram);
+  Vimatika_Action(s);
+  while (s.run.ExecActive && s.run.CurrentLine < 16) Vimatika_Action(s);  // inside Κ, before π <-- ρ
+  std::vector<std::string> rows;
+  for (const StoreRow& r : s.symtable2)
+    rows.push_back(U(r.Name) + "|" + U(r.Value) + "|" + U(r.Type) + "|" + U(r.Module) + "|" + U(r.History) + "|" +
+                   U(r.Param));
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "ΠΡΟΓΡΑΜΜΑ  Τ|||Τ||", "Ν|10|ΑΚΕΡΑΙΑ|Τ||", "β|7|ΑΚΕΡΑΙΑ|Τ|5,7|", "Α[1]||ΑΚΕΡΑΙΑ|Τ||",
+                      "Α[2]||ΑΚΕΡΑΙΑ|Τ||", "Α[3]||ΑΚΕΡΑΙΑ|Τ||", "Π[1,1]||ΑΚΕΡΑΙΑ|Τ||", "Π[1,2]||ΑΚΕΡΑΙΑ|Τ||",
+                      "Π[2,1]||ΑΚΕΡΑΙΑ|Τ||", "Π[2,2]||ΑΚΕΡΑΙΑ|Τ||", "χ||ΠΡΑΓΜΑΤΙΚΗ|Τ||",
+                      "ΔΙΑΔΙΚΑΣΙΑ  Κ(π,ρ)|||Κ||", "π|7|ΑΚΕΡΑΙΑ|Κ||β", "ρ|10|ΑΚΕΡΑΙΑ|Κ||Ν"}));
+  EXPECT_TRUE(StoreCellLook(s.symtable2[0], 1).merged);
+  EXPECT_TRUE(StoreCellLook(s.symtable2[1], 2).italic);  // a constant
+  EXPECT_EQ(StoreCellLook(s.symtable2[2], 1).colour, 0x000000u);
+  EXPECT_EQ(StoreCellLook(s.symtable2[12], 1).colour, 0x0000FFu);  // a procedure's parameter
+  EXPECT_EQ(StoreCellLook(s.symtable2[12], 3).colour, 0x808080u);
+  EXPECT_EQ(StoreCellLook(s.symtable2[12], 3).fontSize, 7);
+  // The index of the main program: its arrays by their last elements, in declaration order.
+  const TQuickSymArr& main = s.quickIndex[0];
+  ASSERT_EQ(main.arrays.size(), 3u);
+  EXPECT_EQ(U(main.arrays[1].name), "Α[3]");
+  EXPECT_EQ(U(main.arrays[2].name), "Π[2,2]");
+  EXPECT_EQ(main.arrays[2].row, 9);
+}
+
+TEST_F(Store, EditedValuesMustSuitTheType)
+{
+  load(kProgram);
+  for (int i = 0; i < 9; ++i) Vimatika_Action(s);  // past β <-- 7
+  EXPECT_TRUE(EditStoreValue(s, 2, G(" 012 ")));
+  EXPECT_EQ(s.symtable2[2].Value, "12");
+  EXPECT_FALSE(EditStoreValue(s, 2, G("1.5")));
+  EXPECT_EQ(s.symtable2[2].Value, "12");
+  ASSERT_FALSE(ui.balloons.empty());
+  EXPECT_EQ(ui.balloons.back().place, BalloonPlace::Variables);
+  EXPECT_EQ(U(ui.balloons.back().text), "για τη μεταβλητή \"β\"\n\nΑναμενόταν : ΑΚΕΡΑΙΑ τιμή\nΔόθηκε : ΠΡΑΓΜΑΤΙΚΗ τιμή");
+  EXPECT_TRUE(EditStoreValue(s, 10, "2.50"));
+  EXPECT_EQ(s.symtable2[10].Value, "2.5");
+  EXPECT_FALSE(EditStoreValue(s, 0, "1"));  // a header row
+}
+
+TEST(StoreHistory, SplitsAtCommasOutsideQuotes)
+{
+  StoreRow row;
+  row.History = G("5,'α,β',7");
+  std::vector<std::string> entries;
+  for (const Text& e : HistoryEntries(row)) entries.push_back(U(e));
+  EXPECT_EQ(entries, (std::vector<std::string>{"5", "'α,β'", "7"}));
+}
+
+TEST_F(Store, StoringIntoAnUnknownDesignatorStopsTheRun)
+{
+  KYPS_NEEDS(Needs::Arrays);  // without the evaluator's elements the index error would not be reported first
+  run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: Α[3], ι\nΑΡΧΗ\n  ι <-- 4\n  Α[ι] <-- 1\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+  EXPECT_EQ(message(), "Ο δείκτης του πίνακα \"Α\" είναι εκτός ορίων.");
+  EXPECT_EQ(ui.marks.back().line, 6);
+}
+
+}  // namespace
+}  // namespace kyps::test
