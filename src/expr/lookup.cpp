@@ -202,12 +202,14 @@ bool LookUpName(Session& s, std::string_view name, int position, int length, Tex
     return true;
   }
   traceLookingUp(s, name, s.currentModule);
-  if (isInternFunc(name)) {
+  // A built-in function's name is never a variable's (the checks refuse it),
+  // so the store, which every name of every evaluation goes to, comes first.
+  const StoreMatch m = matchInStore(s, name);
+  if (!m.row && isInternFunc(name)) {
     type.clear();
     value.clear();
     return true;
   }
-  const StoreMatch m = matchInStore(s, name);
   if (!m.row) {
     traceResult(s, "2", false);
     return false;

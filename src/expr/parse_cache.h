@@ -27,6 +27,7 @@ struct ParseEvent {
 struct RecordedParse {
   std::vector<ParseEvent> events;
   std::vector<YYSType> records;  // kept between replays, with their texts' storage
+  int spaces = -1;               // the blanks of the whole expression, which depend on the text alone
   bool inUse = false;            // a replay is under way (a nested evaluation must not share it)
 };
 

@@ -79,7 +79,12 @@ void TParser::wholeExpr(int e)
   r.value = E.value;
   r.typos = E.typos;
   r.start = E.start;
-  r.spaces = spacesIn(E);
+  if (replayed_ && replayed_->spaces >= 0) {
+    r.spaces = replayed_->spaces;
+  } else {
+    r.spaces = spacesIn(E);
+    if (recording_) recording_->spaces = r.spaces;
+  }
   if (!s_.parse.arrayIndex) return;
   const Text& msg = CP("Μη-έγκυρος δείκτης πίνακα.");
   if (EffectiveType(E.typos, E.alpha, E.value) != IntegerType()) {

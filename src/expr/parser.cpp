@@ -24,6 +24,7 @@ bool TParser::parse()
 
 void TParser::replay(RecordedParse& recorded)
 {
+  replayed_ = &recorded;
   records_ = &recorded.records;
   for (const ParseEvent& e : recorded.events) {
     used_ = static_cast<size_t>(e.used);

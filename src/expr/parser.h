@@ -121,6 +121,7 @@ class TParser {
   std::vector<YYSType>* records_ = &own_;
   size_t used_ = 0;
   RecordedParse* recording_;
+  RecordedParse* replayed_ = nullptr;
   std::vector<Text> output_;  // the driver's message lines
   bool tracing_;
   bool handedOver_ = false;  // a user function's call went to the interpreter: the parse ends

@@ -17,7 +17,7 @@ void ExecuteAssign(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
   Text target;
-  if (!TargetDesignator(s, r, LeadingBlanks(row.p1), target)) return;
+  if (!TargetDesignator(s, r, 0, target)) return;
   Value v;
   if (!Evaluate(s, row.p2, CellOffset({row.p1.size(), 3}), v)) return;
   PutSymbolValue(s, target, v.text, &Exec(s).rows[r].storeHint);

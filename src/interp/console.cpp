@@ -134,6 +134,12 @@ void ClearConsole(Session& s)
   changed(s);
 }
 
+bool MayTypeAt(const Session& s, int line, int column)
+{
+  const ConsoleState& c = s.console;
+  return c.WaitingForInput && line == c.OutputLine && column >= c.OutputColumn;
+}
+
 void SetRealDecimals(Session& s, int decimals) { s.console.RealDecimals = std::clamp(decimals, 0, 15); }
 
 }  // namespace kyps

@@ -16,6 +16,11 @@ void AppendToConsole(Session& s, std::string_view text);
 void CutConsole(Session& s, size_t length);
 void ClearConsole(Session& s);
 
+// While ΔΙΑΒΑΣΕ waits, the user types on the last line after the prompt:
+// the caret may stand, and text may change, only at column OutputColumn or
+// after it on line OutputLine (0-based). Output moves that place, clicks do not.
+bool MayTypeAt(const Session& s, int line, int column);
+
 // The number format dialog: 0..15 decimals for reals.
 void SetRealDecimals(Session& s, int decimals);
 

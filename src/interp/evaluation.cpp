@@ -109,7 +109,8 @@ bool TargetDesignator(Session& s, int r, int offset, Text& out)
     out = x.target;
     return true;
   }
-  return CheckedDesignator(s, s.StrucTable2[r].p1, offset, out);
+  const Text& cell = s.StrucTable2[r].p1;
+  return CheckedDesignator(s, cell, offset + LeadingBlanks(cell), out);
 }
 
 void GoBefore(Session& s, int t)
@@ -158,13 +159,6 @@ void RestoreCells(Session& s, int r)
       restore(row.p1, row.leap3, false);
       break;
   }
-}
-
-int CellOffset(std::initializer_list<size_t> lengths)
-{
-  size_t sum = 0;
-  for (size_t n : lengths) sum += n;
-  return static_cast<int>(sum);
 }
 
 }  // namespace kyps

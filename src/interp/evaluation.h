@@ -27,7 +27,8 @@ bool Designator(Session& s, std::string_view cell, Text& out);
 bool CheckedDesignator(Session& s, std::string_view cell, int offset, Text& out);
 
 // The designator of the target (p1) of the assignment, ΓΙΑ or ΔΙΑΒΑΣΕ of
-// row r, an element checked as CheckedDesignator does at `offset`.
+// row r, an element checked as CheckedDesignator does, at `offset` plus
+// the blanks that precede it in p1.
 bool TargetDesignator(Session& s, int r, int offset, Text& out);
 
 // Jumps (the row after the statement is CurrentRow + 1): just before row t,
@@ -41,6 +42,11 @@ void RestoreCells(Session& s, int r);
 
 // The offset of a cell: the characters of the line before it, when the
 // cells before it on the row are laid end to end with the given words.
-int CellOffset(std::initializer_list<size_t> lengths);
+inline int CellOffset(std::initializer_list<size_t> lengths)
+{
+  size_t sum = 0;
+  for (size_t n : lengths) sum += n;
+  return static_cast<int>(sum);
+}
 
 }  // namespace kyps

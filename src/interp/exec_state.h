@@ -70,7 +70,9 @@ struct ExecState {
 
 // Decodes StrucTable2; called once the checks of a run's start have passed.
 void BuildExecState(Session& s);
-ExecState& Exec(Session& s);
+// The state BuildExecState made (made empty when there is none yet).
+ExecState& MakeExecState(Session& s);
+inline ExecState& Exec(Session& s) { return s.exec ? *s.exec : MakeExecState(s); }
 
 // The loop-state flags of the ΓΙΑ rows of the module whose header is row h:
 // one character per activation, "0" not started, "1" running. Entry adds a

@@ -53,9 +53,9 @@ bool isModuleEnd(Op op) { return op == Op::EndProcedure || op == Op::EndFunction
 
 }  // namespace
 
-ExecState& Exec(Session& s)
+ExecState& MakeExecState(Session& s)
 {
-  if (!s.exec) s.exec = std::make_shared<ExecState>();
+  s.exec = std::make_shared<ExecState>();
   return *s.exec;
 }
 

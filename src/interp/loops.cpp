@@ -119,7 +119,7 @@ void ExecuteFor(Session& s, int r)
   if (!Evaluate(s, row.p3, p3At, end)) return;
   if (!Evaluate(s, row.p4, p4At, step)) return;
   Text counter;
-  if (!TargetDesignator(s, r, LeadingBlanks(row.p1) + static_cast<int>(row.Cmd.size()), counter)) return;
+  if (!TargetDesignator(s, r, static_cast<int>(row.Cmd.size()), counter)) return;
   int& storeHint = Exec(s).rows[r].storeHint;
 
   const Number to = numberOf(s, line, end.text, end.type);

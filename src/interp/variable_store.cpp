@@ -36,7 +36,8 @@ void findSymbols(Session& s, int r)
   ExecRow& x = Exec(s).rows[r];
   if (x.symbolFirst >= 0) return;
   const StrucRow2& row = s.StrucTable2[r];
-  const std::string_view name = unArrayedView(Trim(row.p1));
+  const Text declared = Trim(row.p1);
+  const std::string_view name = unArrayedView(declared);
   const SymbolTable& symbols = s.SymTable1;
   auto sameDeclaration = [&](const Tsymrec& sym) {
     return sym.Line == row.Line && SameName(unArrayedView(sym.Name), name);

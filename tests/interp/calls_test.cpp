@@ -82,7 +82,7 @@ TEST_F(Calls, TheTraceShowsEntriesReturnsAndBindings)
   EXPECT_EQ(U(s.trace[3].moduleKind), "ΔΙΑΔΙΚΑΣΙΑ");
 }
 
-// The functions' part of S1 and S5 needs the evaluator to hand calls over.
+// Calls of functions need the evaluator to hand them over.
 TEST_F(Calls, NaiveRecursiveFibonacci)
 {
   KYPS_NEEDS(Needs::UserFunctions);

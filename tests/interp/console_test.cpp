@@ -52,7 +52,12 @@ TEST_F(Console, OutputEndsAtTheLastLineWhereInputWillBeTyped)
   EXPECT_TRUE(s.console.WaitingForInput);
   EXPECT_EQ(s.console.OutputLine, 1);
   EXPECT_EQ(s.console.OutputColumn, 6);  // "Δώσε: "
+  EXPECT_TRUE(MayTypeAt(s, 1, 6));
+  EXPECT_TRUE(MayTypeAt(s, 1, 9));
+  EXPECT_FALSE(MayTypeAt(s, 1, 5));
+  EXPECT_FALSE(MayTypeAt(s, 0, 7));
   type("5");
+  EXPECT_FALSE(MayTypeAt(s, 2, 0));
   EXPECT_EQ(console(), "α \nΔώσε: 5\n");
   EXPECT_EQ(s.console.inputMarkers, (std::set<int>{1}));
 }
