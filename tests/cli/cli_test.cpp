@@ -193,10 +193,11 @@ TEST_F(CliRun, TheConsoleGoesToStandardOutput)
 
 TEST_F(CliRun, ExitCodesSayHowTheRunEnded)
 {
-  const RunResult error = run(write("error.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΓΡΑΨΕ 1\n  ΓΡΑΨΕ 1 / 0\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  const RunResult error = run(write("error.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: μ\nΑΡΧΗ\n  μ <-- 0\n"
+                                                   "  ΓΡΑΨΕ 1\n  ΓΡΑΨΕ 1 / μ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
   EXPECT_EQ(error.status, 1);
   EXPECT_EQ(error.out, "1 \n");
-  EXPECT_EQ(error.err, "Γραμμή 4 • Ο παρονομαστής της διαίρεσης είναι ίσος με μηδέν.\n");
+  EXPECT_EQ(error.err, "Γραμμή 7 • Ο παρονομαστής της διαίρεσης είναι ίσος με μηδέν.\n");
   const RunResult check = run(write("check.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΑΝ 1 > 2 ΤΟΤΕ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
   EXPECT_EQ(check.status, 1);
   EXPECT_EQ(check.out, "");
@@ -217,10 +218,9 @@ TEST_F(CliRun, ExitCodesSayHowTheRunEnded)
 TEST_F(CliRun, InputReadFromAPipeIsEchoed)
 {
   const std::string program = write("read.psc",
-                                    "ΠΡΟΓΡΑΜΜΑ Α\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'α;'\n  ΔΙΑΒΑΣΕ α\n"
+                                    "ΠΡΟΓΡΑΜΜΑ Διπλάσιο\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'α;'\n  ΔΙΑΒΑΣΕ α\n"
                                     "  ΓΡΑΨΕ 2 * α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n");
   const RunResult r = run(program, "x\n21\n");
-  if (r.err.find("SymTable1") != std::string::npos) GTEST_SKIP() << "waits for the checker's symbol table";
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "α; 21\n42 \n");
   EXPECT_EQ(r.err, "Λάθος τύπος δεδομένων\nγια τη μεταβλητή \"α\"\n\nΑναμενόταν : ΑΚΕΡΑΙΑ τιμή\nΔόθηκαν : ΧΑΡΑΚΤΗΡΕΣ\n");
