@@ -4,7 +4,9 @@
 #include "core/preparation.h"
 #include "report/pages.h"
 #include "report/reporter.h"
+#include "symbols/symbol_table.h"
 #include "tables/structure_tables.h"
+#include "types/type_check.h"
 
 namespace kyps {
 namespace {
@@ -32,13 +34,17 @@ void resetRunState(Session& s)
   s.ui->errorMarksCleared();
 }
 
-// The checks, in order; the first error abandons the rest.
-void runChecks(Session& s)
+}  // namespace
+
+void RunCheckStages(Session& s)
 {
   CreateStructureTable1(s);
   CreateStructureTable2(s);
   s.SymTable1.clear();
   s.symtable2.clear();
+  s.Modules.clear();  // built anew after the symbol table; constants must not find the last check's
+  CreateSymbolTable(s);
+  CreateModuleDetailsStructure(s);
   CheckForMissingMajorStatements(s);
   CheckForUnproperClosings(s, s.mainRows.MainBeginRow, s.mainRows.MainEndRow);
   SetProgress(s, 40);
@@ -47,9 +53,16 @@ void runChecks(Session& s)
   SetProgress(s, 50);
   CheckForMissingListElements(s);
   SetProgress(s, 60);
+  CheckForDuplicateIdentifiers(s);
+  SetProgress(s, 70);
+  SetProgress(s, 80);
+  CheckForIncompatibilities(s);
+  SetProgress(s, 90);
   CreateStructBounds(s);
   SetProgress(s, 100);
 }
+
+namespace {
 
 // The stages, in order; each one after the first error is skipped.
 void runStages(Session& s)
@@ -64,7 +77,6 @@ void runStages(Session& s)
 
 }  // namespace
 
-void RunCheckStages(Session& s) { runChecks(s); }
 
 bool Elegxos_Action(Session& s)
 {

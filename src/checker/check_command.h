@@ -8,9 +8,11 @@ namespace kyps {
 // Returns true when the program passed every check.
 bool Elegxos_Action(Session& s);
 
-// The checks themselves, from the structure tables to the execution map,
-// over the prepared copy code2; the run's start runs them too. The first
-// error abandons the rest (ErrorAbort).
+// The checking stages on the prepared program (code2), in order: structure
+// tables with the syntax of every line, symbol table, module table, block
+// structure, names, types and the execution map. The first error is reported
+// and abandons the command (ErrorAbort); the run preparation calls the same
+// stages.
 void RunCheckStages(Session& s);
 
 }  // namespace kyps

@@ -53,6 +53,10 @@ std::string DumpTables(const Session& s)
                  cell(r.backupTarget)});
   }
 
+  out += "\n# SymTable1\n" + line({"Line", "Name", "Type", "Value", "Module", "Info"});
+  for (const Tsymrec& r : s.SymTable1)
+    out += line({std::to_string(r.Line), cell(r.Name), cell(r.Type), cell(r.Value), cell(r.Module), cell(r.Info)});
+
   out += "\n# Modules\n" + line({"FirstRow", "Kind", "Name", "ResultType", "ParamCount", "Params"});
   for (const Tmodule& m : s.Modules)
     out += line({std::to_string(m.FirstRow), cell(m.Kind), cell(m.Name), cell(m.ResultType),

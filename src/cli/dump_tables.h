@@ -7,7 +7,7 @@
 
 namespace kyps::cli {
 
-// StrucTable1, StrucTable2 and the module table, each after a heading line
+// StrucTable1, StrucTable2, SymTable1 and the module table, each after a heading line
 // ("# StrucTable1") and a line of column names, with a blank line between
 // them. A tab inside a cell is written \t and a backslash \\.
 std::string DumpTables(const Session& s);

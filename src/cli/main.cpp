@@ -7,6 +7,7 @@
 #include "desktop_launch.h"
 #include "eval_verb.h"
 #include "exit_codes.h"
+#include "flowchart_verb.h"
 #include "run_verb.h"
 
 namespace {
@@ -23,6 +24,9 @@ constexpr const char* kUsage =
     "  eval [--trace] ΕΚΦΡΑΣΗ  υπολογίζει μια έκφραση και τυπώνει την τιμή και τον\n"
     "                          τύπο της, χωρισμένα με tab (--trace: η διαγνωστική\n"
     "                          ανίχνευση του υπολογισμού στην έξοδο σφαλμάτων)\n"
+    "  flowchart ΑΡΧΕΙΟ [-o ΕΙΚΟΝΑ.svg]\n"
+    "                          ελέγχει το πρόγραμμα και γράφει το διάγραμμα ροής\n"
+    "                          του σε εικόνα SVG (χωρίς -o: στην έξοδο)\n"
     "  run ΑΡΧΕΙΟ [--data ΑΡΧΕΙΟ] [--decimals N] [--no-separator] [--max-ticks N] [--stats]\n"
     "                          εκτελεί το πρόγραμμα: η οθόνη του στην έξοδο, η ΔΙΑΒΑΣΕ\n"
     "                          διαβάζει γραμμές της εισόδου ή τιμές του αρχείου δεδομένων\n"
@@ -57,6 +61,7 @@ int main(int argc, char** argv)
   }
   if (verb == "check") return kyps::cli::CheckVerb(rest);
   if (verb == "eval") return kyps::cli::EvalVerb(rest);
+  if (verb == "flowchart") return kyps::cli::FlowchartVerb(rest);
   if (verb == "run") return kyps::cli::RunVerb(rest);
   if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb)) return kyps::cli::StartDesktopProgram(args);
   std::cerr << "kypselida: άγνωστη εντολή «" << verb << "»\n\n" << kUsage;

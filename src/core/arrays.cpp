@@ -35,13 +35,32 @@ std::string_view unArrayedView(std::string_view text)
 
 Text unArrayed(std::string_view text) { return Text(unArrayedView(text)); }
 
+bool IsVariableReference(std::string_view text)
+{
+  const Text t = Trim(text);
+  const size_t open = t.find('[');
+  if (open == Text::npos) return ValidIdent(t) == 0;
+  if (ValidIdent(t.substr(0, open)) != 0 || t.back() != ']') return false;
+  // The bracket opened after the name must be the one that closes the text.
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = open; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '\'') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '[') ++depth;
+    else if (c == ']' && --depth == 0) return i + 1 == t.size() && i > open + 1;
+  }
+  return false;
+}
+
 Text ArrayDims(const Session& s, std::string_view name)
 {
-  const Text wanted = Normalised(Trim(name));
+  const Text wanted = Trim(name);
   for (auto row = s.SymTable1.rbegin(); row != s.SymTable1.rend(); ++row) {
+    if (!SameName(unArrayedView(row->Name), wanted) || !SameName(row->Module, s.currentModule)) continue;
     const Text declared = Trim(row->Name);
-    if (isArray(declared) && Normalised(unArrayed(declared)) == wanted && row->Module == s.currentModule)
-      return ArrayParams(declared);
+    if (isArray(declared)) return ArrayParams(declared);
   }
   return {};
 }

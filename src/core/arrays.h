@@ -16,6 +16,12 @@ Text unArrayed(std::string_view text);
 // The same part of the given text, without copying it (for hot lookups).
 std::string_view unArrayedView(std::string_view text);
 
+// The text, blanks around it left out, is one variable: a name, or a name
+// with one bracketed index list that closes the text. "Α" and "Α[ι+1, 2]"
+// are; "Α[1]+Β[2]", "Α[ι] * 2", "(Α)", "Φ(3)" and "5" are not (isArray looks
+// only at the first "[" and the last "]", and so takes the first of these).
+bool IsVariableReference(std::string_view text);
+
 // The bounds that the current module (s.currentModule) declares for the array
 // `name`, as written: "10,20"; empty when it declares none.
 Text ArrayDims(const Session& s, std::string_view name);

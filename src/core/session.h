@@ -95,7 +95,8 @@ struct Session {
   Tmodule moduleDetails;        // the module that ModuleDetails found last
 
   SymbolTable SymTable1;
-  Text currentModule;  // the module being checked or executed
+  int arrayCounter = 0;  // arrays expanded into SymTable1 so far: the ordinal of the next one's elements
+  Text currentModule;    // the module being checked or executed
 
   VariableStore symtable2;     // the run-time variables
   TQuickSymBranch quickIndex;  // its index, one entry per active module activation

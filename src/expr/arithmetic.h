@@ -11,6 +11,10 @@ enum class Domain {
   RealOverflow,        // beyond the largest real
   ZeroToNegative,      // 0 raised to a negative power
   NegativeToFraction,  // a negative number raised to a power with a fractional part
+  NegativeRoot,        // the square root of a negative number
+  NonPositiveLog,      // the logarithm of 0 or of a negative number
+  RightAngleTangent,   // the tangent of an odd multiple of a right angle
+  NotANumber,          // an operand text that does not read as a number
 };
 
 template <class T>

@@ -101,7 +101,7 @@ void reportUninitialised(Session& s, const Text& name, int position, int length)
                   CP("Επιχειρήθηκε η χρήση του περιεχομένου της μεταβλητής, χωρίς πρώτα να έχει εκχωρηθεί "
                      "σε αυτήν κάποια τιμή. "),
                   CP("Σε μια μεταβλητή μπορεί να αποθηκευτεί κάποια τιμή είτε με τον τελεστή εκχώρησης "
-                     "(<--), είτε με την εντολή ΔΙΑΒΑΣΕ."));
+                     "(&lt;--), είτε με την εντολή ΔΙΑΒΑΣΕ."));
 }
 
 // The run-time store row of a name in the running activation, through its

@@ -48,7 +48,18 @@ Message DomainFailure(Domain domain, std::string_view operation)
       return {CP("Η δύναμη του μηδενός με αρνητικό εκθέτη δεν ορίζεται."), {}, {}};
     case Domain::NegativeToFraction:
       return {CP("Η δύναμη αρνητικού αριθμού με μη-ακέραιο εκθέτη δεν ορίζεται."), {}, {}};
+    case Domain::NegativeRoot:
+      return {CP("Η τετραγωνική ρίζα αρνητικού αριθμού δεν ορίζεται."), {},
+              CP("Η συνάρτηση Τ_Ρ δέχεται μόνο αριθμούς μεγαλύτερους ή ίσους του μηδενός.")};
+    case Domain::NonPositiveLog:
+      return {CP("Ο λογάριθμος του μηδενός ή αρνητικού αριθμού δεν ορίζεται."), {},
+              CP("Η συνάρτηση ΛΟΓ δέχεται μόνο αριθμούς μεγαλύτερους του μηδενός.")};
+    case Domain::RightAngleTangent:
+      return {CP("Η εφαπτομένη δεν ορίζεται για γωνίες ίσες με π/2, 3π/2, 5π/2, ..."), {},
+              CP("Η συνάρτηση ΕΦ δέχεται τη γωνία σε ακτίνια· η εφαπτομένη περιττών πολλαπλασίων της ορθής "
+                 "γωνίας (π/2) δεν ορίζεται.")};
     case Domain::Ok:
+    case Domain::NotANumber:
       break;
   }
   return {};
@@ -64,6 +75,37 @@ Message IntegerLiteralTooLarge(std::string_view literal)
 Message NotANumber(std::string_view value)
 {
   return {CP("Η τιμή ") + CodeName(value) + CP(" δεν είναι έγκυρος αριθμός."), {}, {}};
+}
+
+Message WholeArrayUsed(std::string_view name, std::string_view arrayType)
+{
+  return {CP("Ο πίνακας ") + CodeName(name) + CP(" χρησιμοποιείται χωρίς δείκτες."), DetailTable(name, arrayType),
+          CP("Εδώ χρειάζεται μία τιμή: ένα στοιχείο του πίνακα, π.χ. Α[1], και όχι ολόκληρος ο πίνακας. Ολόκληρος "
+             "πίνακας μπορεί να δοθεί μόνο ως παράμετρος σε διαδικασία ή συνάρτηση.")};
+}
+
+Message ProcedureAsValue(std::string_view name)
+{
+  return {CP("Το ") + CodeName(name) + CP(" είναι ") + Keyword(CP("ΔΙΑΔΙΚΑΣΙΑ")) + CP(" και δεν επιστρέφει τιμή."),
+          {},
+          CP("Οι διαδικασίες εκτελούνται με την εντολή ΚΑΛΕΣΕ και δεν επιτρέπεται να χρησιμοποιηθούν μέσα σε "
+             "εκφράσεις.")};
+}
+
+Message ProgramAsValue(std::string_view name)
+{
+  return {CP("Το ") + CodeName(name) + CP(" είναι το όνομα του ") + Keyword(CP("ΠΡΟΓΡΑΜΜΑΤΟΣ")) +
+              CP(" και δεν έχει τιμή."),
+          {}, CP("Το όνομα του προγράμματος δεν επιτρέπεται να χρησιμοποιηθεί μέσα σε εκφράσεις.")};
+}
+
+Message FunctionInConstant(std::string_view name)
+{
+  return {CP("Η συνάρτηση ") + CodeName(name) +
+              CP(" δεν επιτρέπεται στην τιμή μιας σταθεράς ή στο μέγεθος ενός πίνακα."),
+          {},
+          CP("Οι τιμές των σταθερών και τα μεγέθη των πινάκων πρέπει να είναι γνωστά πριν από την εκτέλεση "
+             "του προγράμματος· μπορούν να περιέχουν αριθμούς, σταθερές και ενσωματωμένες συναρτήσεις.")};
 }
 
 Message TokenTooLong()

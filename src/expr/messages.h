@@ -24,6 +24,15 @@ Message DomainFailure(Domain domain, std::string_view operation);
 Message IntegerLiteralTooLarge(std::string_view literal);
 // A value text of a numeric type that is not a number (typed in by hand).
 Message NotANumber(std::string_view value);
+// A whole array where one value is needed: "Α" of type "Μονοδιάστατος πίνακας 10 ΑΚΕΡΑΙΩΝ".
+Message WholeArrayUsed(std::string_view name, std::string_view arrayType);
+// A procedure's name where a value is needed, alone or called like a function.
+Message ProcedureAsValue(std::string_view name);
+// The main program's name where a value is needed.
+Message ProgramAsValue(std::string_view name);
+// A user function called where only constants may stand (a constant's value, an array's size).
+Message FunctionInConstant(std::string_view name);
+
 // The limits of the lexer and of the parser's stack.
 Message TokenTooLong();
 Message ExpressionTooComplex();

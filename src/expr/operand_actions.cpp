@@ -1,8 +1,5 @@
-// The operands: literals, names and the phrases built around names (array
-// elements, calls, bracketed lists). Names resolve to the logical constants
-// or through LookUpSymbol; elements, calls and lists get their texts here.
+// The literals, and the texts of argument lists and bracketed lists.
 #include "core/text/scanning.h"
-#include "lookup.h"
 #include "messages.h"
 #include "parser.h"
 #include "values.h"
@@ -36,68 +33,6 @@ int TParser::realLiteral(int token)
 {
   trace("real: ", token);
   return token;
-}
-
-int TParser::identifier(int token)
-{
-  trace("ident_$1: ", token);
-  const int x = spanning(token, token);
-  YYSType& t = rec(x);
-  t.alpha = rec(token).alpha;
-  t.typos = InvalidType();
-  if (isBooleanText(t.alpha)) {
-    t.typos = BooleanType();
-    t.value = isTrueText(t.alpha) ? TrueText() : FalseText();
-  } else {
-    LookUpName(s_, t.alpha, t.start, t.end - t.start, t.typos, t.value);
-  }
-  trace("ident_$$: ", x);
-  return x;
-}
-
-int TParser::variableAccess(int ident)
-{
-  trace("var_access_(ident)_$1: ", ident);
-  trace("var_access_(ident)_$$: ", ident);
-  return ident;
-}
-
-int TParser::arrayElement(int var, int list, int close)
-{
-  trace("indexed_var_$1: ", var);
-  const int x = spanning(var, close);
-  YYSType& X = rec(x);
-  X.alpha.append(rec(var).alpha).append("[").append(rec(list).alpha).append("]");
-  X.typos = InvalidType();
-  trace("indexed_var_$$: ", x);
-  return x;
-}
-
-int TParser::indexList(int list, int index)
-{
-  const int x = spanning(list, index);
-  joinLists(rec(x), rec(list), rec(index), ",");
-  trace("index_expr_list$$: ", x);
-  return x;
-}
-
-int TParser::indexExpr(int e)
-{
-  trace("index_expr_$1: ", e);
-  trace("index_expr_$$: ", e);
-  return e;
-}
-
-int TParser::functionCall(int ident, int args)
-{
-  trace("func_des_$1: ", ident);
-  trace("func_des_$2: ", args);
-  const int x = spanning(ident, args);
-  YYSType& X = rec(x);
-  X.alpha.append(rec(ident).alpha).append(rec(args).alpha);
-  X.typos = InvalidType();
-  trace("func_des_$$: ", x);
-  return x;
 }
 
 int TParser::argumentList(int open, int list, int close)

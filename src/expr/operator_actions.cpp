@@ -68,6 +68,7 @@ int TParser::logical(int l, int op, int r)
   trace("logicop_$1: ", l);
   trace("logicop_$3: ", r);
   const int x = binaryRecord(l, op, r);
+  if (stopped()) return x;  // an operand was a whole array
   YYSType& X = rec(x);
   const YYSType &L = rec(l), &O = rec(op), &R = rec(r);
   const bool isOr = OperatorOf(O.alpha) == Operator::Or;
@@ -94,6 +95,7 @@ int TParser::comparison(int l, int op, int r)
   trace("relop_$1: ", l);
   trace("relop_$3: ", r);
   const int x = binaryRecord(l, op, r);
+  if (stopped()) return x;  // an operand was a whole array
   YYSType& X = rec(x);
   const YYSType &L = rec(l), &O = rec(op), &R = rec(r);
   const Operator o = OperatorOf(O.alpha);
@@ -122,6 +124,7 @@ int TParser::additive(int l, int op, int r)
   trace("addop_$1: ", l);
   trace("addop_$3: ", r);
   const int x = binaryRecord(l, op, r);
+  if (stopped()) return x;  // an operand was a whole array
   const YYSType &X = rec(x), &L = rec(l), &O = rec(op), &R = rec(r);
   const bool plus = OperatorOf(O.alpha) == Operator::Plus;
   if (X.typos != InvalidType()) {
@@ -173,6 +176,7 @@ int TParser::multiplicative(int l, int op, int r)
   trace("mulop_$1: ", l);
   trace("mulop_$3: ", r);
   const int x = binaryRecord(l, op, r);
+  if (stopped()) return x;  // an operand was a whole array
   YYSType& X = rec(x);
   const YYSType &L = rec(l), &O = rec(op), &R = rec(r);
   const Operator o = OperatorOf(O.alpha);
@@ -245,7 +249,7 @@ int TParser::signed_(int sign, int operand)
   const YYSType &S = rec(sign), &O = rec(operand);
   X.alpha.append(S.alpha).append(O.alpha);
   X.typos = O.typos;
-  if (!known(O)) return x;
+  if (wholeArray(O) || !known(O)) return x;
   const Kind k = KindOf(O.typos);
   if (!isNumeric(k)) {
     fail(X, CP("Δεν είναι δυνατή η εφαρμογή προσήμου σε μη-αριθμητικό τύπο."), typeTable(O),
@@ -275,6 +279,7 @@ int TParser::power(int base, int exponent)
   const YYSType &B = rec(base), &E = rec(exponent);
   X.alpha.append(B.alpha).append("^").append(E.alpha);
   X.typos = DerivedType(B.typos, E.typos, Operator::Power);
+  if (wholeArray(B) || wholeArray(E)) return x;
   std::int64_t e = 0;
   if (KindOf(X.typos) == Kind::Integer && known(E)) {
     if (!integerOf(exponent, e)) return x;
@@ -318,6 +323,7 @@ int TParser::negation(int notToken, int operand)
   X.alpha.append(N.alpha).append(O.alpha);
   if (KindOf(O.typos) != Kind::Boolean) {
     X.typos = InvalidType();
+    if (wholeArray(O)) return x;
     fail(O, CP("Ο όρος που ακολουθεί το ") + Keyword(CP("ΟΧΙ")) + CP(" δεν είναι λογικού τύπου"), typeTable(O));
     return x;
   }

@@ -27,15 +27,6 @@ void traceOutcome(Session& s)
   s.ui->traceLine({});
 }
 
-// The type a phrase shows even when its type was not filled in: a string
-// constant's, or the one its value denotes.
-Text effectiveType(const YYSType& x)
-{
-  if (!x.typos.empty() && x.typos != InvalidType()) return x.typos;
-  if (isStringConst(unParened(x.alpha))) return StringType();
-  return TypeOfValue(unParened(x.value));
-}
-
 // Replays the text's recorded parse, or parses it and keeps the record when
 // the text is accepted to the end.
 void run(Session& s, std::string_view text)
@@ -96,7 +87,7 @@ void TParser::wholeExpr(int e)
   }
   if (!s_.parse.arrayIndex) return;
   const Text& msg = CP("Μη-έγκυρος δείκτης πίνακα.");
-  if (effectiveType(E) != IntegerType()) {
+  if (EffectiveType(E.typos, E.alpha, E.value) != IntegerType()) {
     fail(E, msg, HtmlEscape(E.alpha) + " : " + singular(E.typos),
          CP("Ο δείκτης ενός πίνακα πρέπει να είναι ακέραιου τύπου."));
     return;

@@ -114,6 +114,7 @@ int TParser::binaryRecord(int l, int op, int r)
   X.alpha.reserve(L.alpha.size() + O.alpha.size() + R.alpha.size() + 2);
   X.alpha.append(L.alpha).append(O.alpha).append(R.alpha);
   X.typos = DerivedType(L.typos, R.typos, OperatorOf(O.alpha));
+  if (!wholeArray(L)) wholeArray(R);
   return x;
 }
 

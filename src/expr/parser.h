@@ -40,7 +40,7 @@ class TParser {
   void parserMessage(std::string_view message);
   int act(Rule rule, int a, int b = -1, int c = -1);
   void syntaxError();  // relation -> error
-  bool stopped() const { return !s_.parseResult.message.empty(); }
+  bool stopped() const { return handedOver_ || !s_.parseResult.message.empty(); }
 
  private:
   int dispatch(Rule rule, int a, int b, int c);
@@ -69,6 +69,20 @@ class TParser {
   int bracketList(int open, int items, int close);  // bracket_list -> [ bracket_items ] | [ ]
   int bracketItems(int items, int item);            // bracket_items -> bracket_items , bracket_item
   int bracketRange(int item, int e);                // bracket_item -> bracket_item .. expression
+
+  // Names, elements and calls (name_actions.cpp, call_actions.cpp).
+  void unknownName(YYSType& name);
+  void diagnoseElement(const YYSType& element, const YYSType& name, const YYSType& indexes);
+  void callBuiltin(YYSType& call, const YYSType& name, const YYSType& args);
+  void callUserFunction(YYSType& call, const YYSType& name, const YYSType& args, const Tmodule& m);
+  void checkArgumentTypes(const YYSType& args, const Tmodule& m);
+  void handOver(const YYSType& call);
+  // The stretch of argument i (1-based) of an argument list as written,
+  // without its outer blanks; and the stretch inside the parentheses.
+  YYSType argumentAt(const YYSType& args, int i) const;
+  static YYSType insideParentheses(const YYSType& args);
+  // A whole array where one value is needed: reported; true when it was one.
+  bool wholeArray(const YYSType& operand);
 
   YYSType& rec(int i) { return (*records_)[static_cast<size_t>(i)]; }
   // A cleared record; records are reused from run to run of a recorded parse.
@@ -110,6 +124,7 @@ class TParser {
   RecordedParse* replayed_ = nullptr;
   std::vector<Text> output_;  // the driver's message lines
   bool tracing_;
+  bool handedOver_ = false;  // a user function's call went to the interpreter: the parse ends
 };
 
 }  // namespace kyps

@@ -129,6 +129,18 @@ std::optional<std::int64_t> ReadInteger(std::string_view text)
   return mystrtoint(text);
 }
 
+Text EffectiveType(std::string_view typos, std::string_view alpha, std::string_view value)
+{
+  if (!typos.empty() && typos != kInvalidWord) return Text(typos);
+  if (isStringConst(unParened(alpha))) return StringType();
+  return TypeOfValue(unParened(value));
+}
+
+bool IsArrayType(std::string_view type)
+{
+  return KindOf(type) == Kind::Other && type.find(CP("ίνακας")) != std::string_view::npos;
+}
+
 Text TypeOfValue(std::string_view value)
 {
   if (value.empty()) return CP("# Κενό #");

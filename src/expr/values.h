@@ -53,6 +53,15 @@ bool isTrueText(std::string_view value);
 // own type; anything else is "Μη έγκυρος τύπος".
 Text TypeOfValue(std::string_view value);
 
+// The type a phrase shows even when its type was not filled in: its own type
+// when it has a valid one, else a string constant's when its text (outer
+// parentheses left out) is one, else the type its value denotes.
+Text EffectiveType(std::string_view typos, std::string_view alpha, std::string_view value);
+
+// The type of an array as a whole, as lookups describe it ("Μονοδιάστατος
+// πίνακας 10 ΑΚΕΡΑΙΩΝ", "Πίνακας ΠΡΑΓΜΑΤΙΚΩΝ 3x4"): not one value.
+bool IsArrayType(std::string_view type);
+
 // Numbers are read by one strict grammar: an optional sign, digits, optionally
 // "." and digits, optionally "E", an optional sign and digits; no blanks,
 // no "inf", "nan" or hexadecimal.

@@ -60,11 +60,18 @@ struct Ends {
   Rect fromBox, toBox;
 };
 
+// A block of no size (an invisible jump node) is a point on a line, which a
+// line may leave or enter from any side.
+bool Sized(const Rect& box)
+{
+  return box.width > 0 && box.height > 0;
+}
+
 bool Acceptable(const Path& path, const Ends& e)
 {
   if (path.size() < 2) return false;
-  if (directionOf(path[0], path[1]) != e.from.faces) return false;
-  if (directionOf(path[path.size() - 2], path.back()) != opposite(e.to.faces)) return false;
+  if (Sized(e.fromBox) && directionOf(path[0], path[1]) != e.from.faces) return false;
+  if (Sized(e.toBox) && directionOf(path[path.size() - 2], path.back()) != opposite(e.to.faces)) return false;
   for (size_t i = 0; i + 1 < path.size(); ++i) {
     const Point a = path[i], b = path[i + 1];
     if (a.x != b.x && a.y != b.y) return false;

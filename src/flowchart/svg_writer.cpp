@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "measures.h"
 #include "routing.h"
 #include "text_layout.h"
 
@@ -21,7 +22,6 @@ constexpr int kColumnGap = 60;
 constexpr int kTitleGap = 16;  // between a title and its column
 constexpr int kArrowLength = 9;
 constexpr int kArrowHalfWidth = 4;
-constexpr int kDataSlant = 10;  // of a data block's sides, at most a quarter of its width
 
 std::string Num(int v)
 {

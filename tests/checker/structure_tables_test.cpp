@@ -1,12 +1,27 @@
 // StrucTable2 rows, the errors found while breaking lists and headers, and
 // the module table.
+#include "checker/report/reporter.h"
 #include "checker/tables/structure_tables.h"
+#include "core/preparation.h"
 #include "support/check_fixture.h"
 
 namespace kyps::test {
 namespace {
 
-using StructureTables = CheckFixture;
+struct StructureTables : CheckFixture {
+  // Only the structure tables, as the check builds them before anything else.
+  bool tables(std::string_view programUtf8)
+  {
+    s = Session{};
+    s.code = SplitLines(G(programUtf8));
+    return RunCommand(s, [&] {
+      IndentCode(s);
+      TransferToCode2(s);
+      CreateStructureTable1(s);
+      CreateStructureTable2(s);
+    });
+  }
+};
 
 // The rows of StrucTable2 for source line `line`, each as "Cmd|p1|p2|p3|p4".
 std::vector<std::string> rowsOfLine(const Session& s, int line)
@@ -31,7 +46,7 @@ TEST_F(StructureTables, ListsGiveOneRowPerElement)
 
 TEST_F(StructureTables, HeadersAndCallsAreFollowedByTheirParameters)
 {
-  ASSERT_TRUE(check("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΚΑΛΕΣΕ Εμφάνιση(α, Β[2])\nΚΑΛΕΣΕ Εμφάνιση\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+  ASSERT_TRUE(tables("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΚΑΛΕΣΕ Εμφάνιση(α, Β[2])\nΚΑΛΕΣΕ Εμφάνιση\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
                     "ΣΥΝΑΡΤΗΣΗ Μέγιστο(α, β): ακέραια\nΑΡΧΗ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
                     "ΔΙΑΔΙΚΑΣΙΑ Εμφάνιση(χ)\nΑΡΧΗ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ"));
   EXPECT_EQ(rowsOfLine(s, 3), (std::vector<std::string>{"  ΚΑΛΕΣΕ| Εμφάνιση|||", "Π_ΠΑΡΑΜΕΤΡΟΣ|α|||...",
@@ -87,11 +102,12 @@ TEST_F(StructureTables, EmptyListsAndBadHeaders)
 
 TEST_F(StructureTables, ModuleTableGivesEveryParameterItsDeclaredType)
 {
-  ASSERT_TRUE(check("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
-                    "ΣΥΝΑΡΤΗΣΗ Μέγιστο(α, β): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ: Α, β\nΑΡΧΗ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
-                    "ΔΙΑΔΙΚΑΣΙΑ Εμφάνιση(Π, Λ, ν, χ)\nΜΕΤΑΒΛΗΤΕΣ\nΠΡΑΓΜΑΤΙΚΕΣ: Π[3, 4]\nΑΚΕΡΑΙΕΣ: ν, Λ[ 10 ]\n"
-                    "ΑΡΧΗ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ"));
-  CreateModuleDetailsStructure(s);
+  // The module table is built before the names are checked: χ is reported afterwards.
+  expectError("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+              "ΣΥΝΑΡΤΗΣΗ Μέγιστο(α, β): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ: Α, β\nΑΡΧΗ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
+              "ΔΙΑΔΙΚΑΣΙΑ Εμφάνιση(Π, Λ, ν, χ)\nΣΤΑΘΕΡΕΣ\nΜ = 10\nΜΕΤΑΒΛΗΤΕΣ\nΠΡΑΓΜΑΤΙΚΕΣ: Π[3, 4]\nΑΚΕΡΑΙΕΣ: ν, Λ[ Μ ]\n"
+              "ΑΡΧΗ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ",
+              {9, 0, 0, "Δεν δηλώθηκε η παράμετρος {C}\"χ\"{T} της ΔΙΑΔΙΚΑΣΙΑΣ {C}\"Εμφάνιση\"{T}."});
   ASSERT_EQ(s.Modules.size(), 2u);
   const Tmodule& f = s.Modules[0];
   EXPECT_EQ(f.FirstRow, 5);

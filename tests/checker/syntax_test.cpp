@@ -78,26 +78,26 @@ TEST_F(SyntaxCheck, AnErrorKeepsTheRowsBeforeIt)
 // blanks is ever cut off the condition.
 TEST_F(SyntaxCheck, PartsAreTheWholeTextBetweenKeywords)
 {
-  ASSERT_TRUE(check(Main("ΑΝ(α > 1)ΤΟΤΕ\nΤΕΛΟΣ_ΑΝ\nΑΝ α > 1 ΤΟΤΕ χ\nΤΕΛΟΣ_ΑΝ\nα <-- β+1")));
-  EXPECT_EQ(U(s.StrucTable1[3].p1), "(α > 1)");
-  EXPECT_EQ(U(s.StrucTable1[5].p1), " α > 1 ");
-  EXPECT_EQ(U(s.StrucTable1[7].Cmd), "<--");
-  EXPECT_EQ(U(s.StrucTable1[7].p1), "  α ");
-  EXPECT_EQ(U(s.StrucTable1[7].p2), " β+1");
+  ASSERT_TRUE(check(MainWith("ΑΚΕΡΑΙΕΣ: α, β", "ΑΝ(α > 1)ΤΟΤΕ\nΤΕΛΟΣ_ΑΝ\nΑΝ α > 1 ΤΟΤΕ χ\nΤΕΛΟΣ_ΑΝ\nα <-- β+1")));
+  EXPECT_EQ(U(s.StrucTable1[5].p1), "(α > 1)");
+  EXPECT_EQ(U(s.StrucTable1[7].p1), " α > 1 ");
+  EXPECT_EQ(U(s.StrucTable1[9].Cmd), "<--");
+  EXPECT_EQ(U(s.StrucTable1[9].p1), "  α ");
+  EXPECT_EQ(U(s.StrucTable1[9].p2), " β+1");
 }
 
 TEST_F(SyntaxCheck, StepKeywordTakesAnyRunOfBlanks)
 {
   // Two blanks between ΜΕ and ΒΗΜΑ used to give "Δεν βρέθηκε η λέξη ΜΕ ΒΗΜΑ".
-  ASSERT_TRUE(check(Main("ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 10 ΜΕ   ΒΗΜΑ 2\nΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ")));
-  const StrucRow& gia = s.StrucTable1[3];
+  ASSERT_TRUE(check(MainWith("ΑΚΕΡΑΙΕΣ: ι", "ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 10 ΜΕ   ΒΗΜΑ 2\nΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ")));
+  const StrucRow& gia = s.StrucTable1[5];
   EXPECT_EQ(U(gia.Cmd), "  ΓΙΑ");
   EXPECT_EQ(U(gia.p1), " ι ");
   EXPECT_EQ(U(gia.p2), " 1 ");
   EXPECT_EQ(U(gia.p3), " 10 ");
   EXPECT_EQ(U(gia.p4), " 2");
-  ASSERT_TRUE(check(Main("ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 10\nΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ")));
-  EXPECT_EQ(U(s.StrucTable1[3].p4), " 1");
+  ASSERT_TRUE(check(MainWith("ΑΚΕΡΑΙΕΣ: ι", "ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 10\nΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ")));
+  EXPECT_EQ(U(s.StrucTable1[5].p4), " 1");
 }
 
 TEST_F(SyntaxCheck, KindsAndPartsOfDeclarationsAndConstants)

@@ -114,6 +114,42 @@ TEST(Cli, EvalTrace)
   EXPECT_NE(r.out.find("3\tΑΚΕΡΑΙΑ"), std::string::npos) << r.out;
 }
 
+TEST_F(CliFiles, FlowchartWritesTheChartOfAProgramThatPasses)
+{
+  const std::string program = write("ok.psc", kSkeletonUtf8), picture = (dir / "chart.svg").string();
+  const Result r = runCli("flowchart " + program + " -o " + picture);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, "");
+  std::ifstream in(picture, std::ios::binary);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("id=\"blockofline_3\""), std::string::npos);
+  EXPECT_NE(svg.find(">ΓΡΑΨΕ<"), std::string::npos);
+  EXPECT_EQ(runCli("flowchart " + program).out, svg);  // without -o, on standard output
+}
+
+TEST_F(CliFiles, FlowchartOfAProgramWithAnErrorPrintsTheError)
+{
+  const std::string picture = (dir / "chart.svg").string();
+  const Result r =
+      runCli("flowchart " + write("bad.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΑΝ 1 > 0 ΤΟΤΕ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n") +
+             " -o " + picture);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, runCli("check " + (dir / "bad.psc").string()).out);
+  EXPECT_FALSE(std::filesystem::exists(picture));
+}
+
+TEST_F(CliFiles, FlowchartUnusableFilesAndArguments)
+{
+  const std::string program = write("ok.psc", kSkeletonUtf8);
+  EXPECT_EQ(runCli("flowchart " + (dir / "missing.psc").string()).status, 2);
+  EXPECT_EQ(runCli("flowchart " + program + " -o " + (dir / "no" / "such" / "folder.svg").string()).status,
+            2);
+  EXPECT_EQ(runCli("flowchart").status, 2);
+  EXPECT_EQ(runCli("flowchart " + program + " -o").status, 2);
+  EXPECT_EQ(runCli("flowchart " + program + " --frobnicate").status, 2);
+}
+
 TEST_F(CliFiles, HtmlOptionPrintsThePage)
 {
   const Result r = runCli("check --html " + write("ok.psc", kSkeletonUtf8));
@@ -157,10 +193,11 @@ TEST_F(CliRun, TheConsoleGoesToStandardOutput)
 
 TEST_F(CliRun, ExitCodesSayHowTheRunEnded)
 {
-  const RunResult error = run(write("error.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΓΡΑΨΕ 1\n  ΓΡΑΨΕ 1 / 0\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  const RunResult error = run(write("error.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: μ\nΑΡΧΗ\n  μ <-- 0\n"
+                                                   "  ΓΡΑΨΕ 1\n  ΓΡΑΨΕ 1 / μ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
   EXPECT_EQ(error.status, 1);
   EXPECT_EQ(error.out, "1 \n");
-  EXPECT_EQ(error.err, "Γραμμή 4 • Ο παρονομαστής της διαίρεσης είναι ίσος με μηδέν.\n");
+  EXPECT_EQ(error.err, "Γραμμή 7 • Ο παρονομαστής της διαίρεσης είναι ίσος με μηδέν.\n");
   const RunResult check = run(write("check.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΑΝ 1 > 2 ΤΟΤΕ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
   EXPECT_EQ(check.status, 1);
   EXPECT_EQ(check.out, "");
@@ -181,10 +218,9 @@ TEST_F(CliRun, ExitCodesSayHowTheRunEnded)
 TEST_F(CliRun, InputReadFromAPipeIsEchoed)
 {
   const std::string program = write("read.psc",
-                                    "ΠΡΟΓΡΑΜΜΑ Α\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'α;'\n  ΔΙΑΒΑΣΕ α\n"
+                                    "ΠΡΟΓΡΑΜΜΑ Διπλάσιο\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'α;'\n  ΔΙΑΒΑΣΕ α\n"
                                     "  ΓΡΑΨΕ 2 * α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n");
   const RunResult r = run(program, "x\n21\n");
-  if (r.err.find("SymTable1") != std::string::npos) GTEST_SKIP() << "waits for the checker's symbol table";
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "α; 21\n42 \n");
   EXPECT_EQ(r.err, "Λάθος τύπος δεδομένων\nγια τη μεταβλητή \"α\"\n\nΑναμενόταν : ΑΚΕΡΑΙΑ τιμή\nΔόθηκαν : ΧΑΡΑΚΤΗΡΕΣ\n");

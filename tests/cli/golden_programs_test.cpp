@@ -85,7 +85,9 @@ TEST(CheckDump, PrintsTheTablesAfterTheMessage)
   {
     FILE* out = fopen(file.c_str(), "wb");
     ASSERT_NE(out, nullptr);
-    fputs("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΓΡΑΨΕ 'α\tβ', 1\nΚΑΛΕΣΕ Π(2)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ", out);
+    fputs("ΠΡΟΓΡΑΜΜΑ Τ\nΣΤΑΘΕΡΕΣ\nΝ = 2\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ: Α[Ν]\nΑΡΧΗ\nΓΡΑΨΕ 'α\tβ', Ν\nΚΑΛΕΣΕ Π(Α)\n"
+          "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\nΔΙΑΔΙΚΑΣΙΑ Π(Β)\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ: Β[2]\nΑΡΧΗ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ",
+          out);
     fclose(out);
   }
   const CliRun run = runCli("check --dump '" + file.string() + "'");
@@ -94,19 +96,47 @@ TEST(CheckDump, PrintsTheTablesAfterTheMessage)
             "Δεν εντοπίστηκαν σφάλματα.\n"
             "\n# StrucTable1\nLine\tCmd\tp1\tp2\tp3\tp4\n"
             "1\tΠΡΟΓΡΑΜΜΑ\t Τ\t\t\t\n"
-            "2\tΑΡΧΗ\t\t\t\t\n"
-            "3\t  ΓΡΑΨΕ\t 'α\\tβ', 1\t\t\t\n"
-            "4\t  ΚΑΛΕΣΕ\t Π(2)\t\t\t\n"
-            "5\tΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\t\t\t\t\n"
+            "2\tΣΤΑΘΕΡΕΣ\t\t\t\t\n"
+            "3\t=\t  Ν \t 2\t\t\n"
+            "4\tΜΕΤΑΒΛΗΤΕΣ\t\t\t\t\n"
+            "5\t  ΑΚΕΡΑΙΕΣ\t Α[Ν]\t\t\t\n"
+            "6\tΑΡΧΗ\t\t\t\t\n"
+            "7\t  ΓΡΑΨΕ\t 'α\\tβ', Ν\t\t\t\n"
+            "8\t  ΚΑΛΕΣΕ\t Π(Α)\t\t\t\n"
+            "9\tΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\t\t\t\t\n"
+            "10\tΔΙΑΔΙΚΑΣΙΑ\t Π(Β)\t\t\t\n"
+            "11\tΜΕΤΑΒΛΗΤΕΣ\t\t\t\t\n"
+            "12\t  ΑΚΕΡΑΙΕΣ\t Β[2]\t\t\t\n"
+            "13\tΑΡΧΗ\t\t\t\t\n"
+            "14\tΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\t\t\t\t\n"
             "\n# StrucTable2\nRow\tLine\tCmd\tp1\tp2\tp3\tp4\tleap1\tleap2\tleap3\t(p3)\t(p4)\t(p1)\n"
             "1\t1\tΠΡΟΓΡΑΜΜΑ\t Τ\t\t\t\t\t\t\t\t\t\n"
-            "2\t2\tΑΡΧΗ\t\t\t\t\t\t\t\t\t\t\n"
-            "3\t3\t  ΓΡΑΨΕ\t 'α\\tβ'\t\t0\t\t\t\t\t\t\t\n"
-            "4\t3\t  ΓΡΑΨΕ\t 1\t\t7\t...\t\t\t\t\t\t\n"
-            "5\t4\t  ΚΑΛΕΣΕ\t Π\t\t\t\t\t\t\t\t\t\n"
-            "6\t4\tΠ_ΠΑΡΑΜΕΤΡΟΣ\t2\t\t\t...\t\t\t\t\t\t\n"
-            "7\t5\tΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\t\t\t\t\t\t\t\t\t\t\n"
-            "\n# Modules\nFirstRow\tKind\tName\tResultType\tParamCount\tParams\n");
+            "2\t2\tΣΤΑΘΕΡΕΣ\t\t\t\t\t\t\t\t\t\t\n"
+            "3\t3\t=\t  Ν \t 2\t\t\t\t\t\t\t\t\n"
+            "4\t4\tΜΕΤΑΒΛΗΤΕΣ\t\t\t\t\t\t\t\t\t\t\n"
+            "5\t5\t  ΑΚΕΡΑΙΕΣ\t Α[Ν]\t\t0\t\t\t\t\t\t\t\n"
+            "6\t6\tΑΡΧΗ\t\t\t\t\t\t\t\t\t\t\n"
+            "7\t7\t  ΓΡΑΨΕ\t 'α\\tβ'\t\t0\t\t\t\t\t\t\t\n"
+            "8\t7\t  ΓΡΑΨΕ\t Ν\t\t7\t...\t\t\t\t\t\t\n"
+            "9\t8\t  ΚΑΛΕΣΕ\t Π\t\t\t\t12\t\t\t\t\t\n"
+            "10\t8\tΠ_ΠΑΡΑΜΕΤΡΟΣ\tΑ\t\t\t...\t\t\t\t\t\t\n"
+            "11\t9\tΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\t\t\t\t\t\t\t\t\t\t\n"
+            "12\t10\tΔΙΑΔΙΚΑΣΙΑ\t Π\t\t\t\t\t\t\t\t\t\n"
+            "13\t10\tΤ_ΠΑΡΑΜΕΤΡΟΣ\tΒ\t\t\t...\t\t\t\t\t\t\n"
+            "14\t11\tΜΕΤΑΒΛΗΤΕΣ\t\t\t\t\t\t\t\t\t\t\n"
+            "15\t12\t  ΑΚΕΡΑΙΕΣ\t Β[2]\t\t0\t\t\t\t\t\t\t\n"
+            "16\t13\tΑΡΧΗ\t\t\t\t\t\t\t\t\t\t\n"
+            "17\t14\tΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\t\t\t\t\t\t\t\t\t\t\n"
+            "\n# SymTable1\nLine\tName\tType\tValue\tModule\tInfo\n"
+            "1\tΤ\t\t\t*\tΠΡΟΓΡΑΜΜΑ\n"
+            "3\tΝ\tΑΚΕΡΑΙΕΣ\t2\tΤ\tΣΤΑΘΕΡΑ\n"
+            "5\tΑ[1]\tΑΚΕΡΑΙΕΣ\t\tΤ\t1\n"
+            "5\tΑ[2]\tΑΚΕΡΑΙΕΣ\t\tΤ\t1\n"
+            "10\tΠ\t\t\t*\tΔΙΑΔΙΚΑΣΙΑ\n"
+            "12\tΒ[1]\tΑΚΕΡΑΙΕΣ\t\tΠ\t2\n"
+            "12\tΒ[2]\tΑΚΕΡΑΙΕΣ\t\tΠ\t2\n"
+            "\n# Modules\nFirstRow\tKind\tName\tResultType\tParamCount\tParams\n"
+            "13\tΔΙΑΔΙΚΑΣΙΑ\tΠ\t\t1\tΒ: Μονοδιάστατος πίνακας 2 ΑΚΕΡΑΙΩΝ\n");
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(Messages, StringsCompareByTheirContents)
 
 TEST_F(Messages, SyntaxErrors)
 {
-  for (const char* expression : {"1 +", "(1 + 2", "1 2", "1.5.3", "1e5", "12abc", "1..5", "x <-- 1", "2 ^ -1", "3**",
+  for (const char* expression : {"1 +", "(1 + 2", "1 2", "1.5.3", "1e5", "12abc", "1..5", "1 <-- 1", "2 ^ -1", "3**",
                                  "\"a\"", "'abc", "div", "ΗΜ()", "(*1 + 2)", "1 ; 2", "'a' 'b'"})
     EXPECT_EQ(message(expression), "Συντακτικό σφάλμα στην έκφραση.") << expression;
 }
@@ -94,8 +94,8 @@ TEST_F(Messages, LimitsAreReported)
   ParseExpr(s, name + " ", -1);
   EXPECT_EQ(Plain(s.parseResult.message), "Πολύ μεγάλο όνομα, αριθμός ή αλφαριθμητική σταθερά.");
   EXPECT_EQ(s.parseResult.detail, "LexLib: yytext overflow");
-  ParseExpr(s, Text(254, 'a') + " ", -1);
-  EXPECT_EQ(s.parseResult.message, "");
+  ParseExpr(s, Text(254, 'a') + " ", -1);  // read whole, and then not found
+  EXPECT_EQ(Plain(s.parseResult.message), "Άγνωστο όνομα \"" + std::string(254, 'a') + "\".");
 
   const Text deep = Text(1100, '(') + "1" + Text(1100, ')');
   ParseExpr(s, deep, -1);

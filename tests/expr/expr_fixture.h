@@ -7,24 +7,10 @@
 #include "core/session.h"
 #include "expr/parse_expr.h"
 #include "support/greek.h"
+#include "support/plain_text.h"
 #include "support/recording_front_end.h"
 
 namespace kyps::test {
-
-// A message without its markup, as UTF-8: `Ο τελεστής "<" δεν ...`.
-inline std::string Plain(const Text& html)
-{
-  Text out;
-  bool inTag = false;
-  for (char c : html) {
-    if (c == '<') inTag = true;
-    else if (c == '>') inTag = false;
-    else if (!inTag) out += c;
-  }
-  for (auto [entity, c] : {std::pair{"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
-    for (size_t at; (at = out.find(entity)) != Text::npos;) out.replace(at, std::string_view(entity).size(), c);
-  return U(out);
-}
 
 struct ExprFixture : ::testing::Test {
   ExprFixture()

@@ -130,8 +130,8 @@ TEST_F(RunTimeLookup, UsingAVariableThatHasNoValue)
   s.parse.currentLine = 1;
   RunCommand(s, [&] { ParseExpr(s, G("ι + Κενή"), 8); });
   EXPECT_EQ(Plain(s.error.message), "Μη-αρχικοποιημένη μεταβλητή \"Κενή\".");
-  EXPECT_EQ(s.error.hint, G("Σε μια μεταβλητή μπορεί να αποθηκευτεί κάποια τιμή είτε με τον τελεστή "
-                            "εκχώρησης (<--), είτε με την εντολή ΔΙΑΒΑΣΕ."));
+  EXPECT_EQ(Plain(s.error.hint), "Σε μια μεταβλητή μπορεί να αποθηκευτεί κάποια τιμή είτε με τον τελεστή "
+                                 "εκχώρησης (<--), είτε με την εντολή ΔΙΑΒΑΣΕ.");
   ASSERT_EQ(ui.marks.size(), 1u);
   EXPECT_EQ(ui.marks[0].column, 13);
   EXPECT_EQ(ui.marks[0].length, 4);

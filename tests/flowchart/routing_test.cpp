@@ -132,6 +132,17 @@ TEST(Routing, ShapesOfTheChartsLines)
   }
 }
 
+// An invisible node is a point on the collector: a line straight above it
+// runs straight into it, and on from it, whichever side its points face.
+TEST(Routing, InvisibleNodesAreEnteredAndLeftFromAnySide)
+{
+  Block node = JumpNode(455, 150);
+  CollapseToCentre(node);
+  const Block box = Box(460, 90), junction = Junction(300, 300);
+  EXPECT_EQ(RouteOf(box, 1, node, 1), (std::vector<Point>{{460, 130}, {460, 155}}));
+  EXPECT_EQ(RouteOf(node, 2, junction, 1), (std::vector<Point>{{460, 155}, {460, 305}, {305, 305}}));
+}
+
 TEST(Routing, TheMiddleVerticalSegmentGoesWhereItIsPut)
 {
   const Block junction = Junction(460, 300), entry = Junction(300, 100);

@@ -51,7 +51,7 @@ TEST_F(ExecutionMap, CaseValuesOfOneLineAreChained)
 
 TEST_F(ExecutionMap, LoopsPointAtTheirEndsAndBack)
 {
-  ASSERT_TRUE(check(Main("ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 2\n  ΟΣΟ 1 > 2 ΕΠΑΝΑΛΑΒΕ\n    ΓΡΑΨΕ 1\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n"
+  ASSERT_TRUE(check(MainWith("ΑΚΕΡΑΙΕΣ: ι", "ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 2\n  ΟΣΟ 1 > 2 ΕΠΑΝΑΛΑΒΕ\n    ΓΡΑΨΕ 1\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n"
                          "ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ\n  ΓΡΑΨΕ 2\nΜΕΧΡΙΣ_ΟΤΟΥ 1 < 2")));
   const std::string forRow = row("ΓΙΑ"), whileRow = row("ΟΣΟ");
   const std::string inner = row("ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ"), outer = row("ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ", 2);
@@ -88,9 +88,9 @@ TEST_F(ExecutionMap, AnElseOfANestedIfIsNoSecondElse)
 // Every activation of a module has its own flag in each of its ΓΙΑ rows.
 TEST_F(RunFixture, LoopFlagsGrowWithEveryActivation)
 {
-  load("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\n  ΚΑΛΕΣΕ Π(3)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
-       "ΔΙΑΔΙΚΑΣΙΑ Π(ν)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ν, ι\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 1\n"
-       "    ΑΝ ν > 1 ΤΟΤΕ\n      ΚΑΛΕΣΕ Π(ν - 1)\n    ΤΕΛΟΣ_ΑΝ\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ");
+  load("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  α <-- 3\n  ΚΑΛΕΣΕ Π(α)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+       "ΔΙΑΔΙΚΑΣΙΑ Π(ν)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ν, ι, μ\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 1\n"
+       "    ΑΝ ν > 1 ΤΟΤΕ\n      μ <-- ν - 1\n      ΚΑΛΕΣΕ Π(μ)\n    ΤΕΛΟΣ_ΑΝ\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ");
   Ektelesi_Action(s);
   int forRow = 0;
   for (int r = 1; r <= s.StrucTable2.count(); ++r)

@@ -20,36 +20,36 @@ TEST(ArrayElements, AreNamedInRowMajorOrder)
 using Store = RunFixture;
 
 constexpr const char* kProgram =
-    "ΠΡΟΓΡΑΜΜΑ Τ\nΣΤΑΘΕΡΕΣ\n  Ν = 2 * 5\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: β, Α[3], Π[2,2]\n  ΠΡΑΓΜΑΤΙΚΕΣ: χ\nΑΡΧΗ\n"
-    "  β <-- 5\n  β <-- 7\n  ΚΑΛΕΣΕ Κ(β, Ν)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+    "ΠΡΟΓΡΑΜΜΑ Τ\nΣΤΑΘΕΡΕΣ\n  Ν = 2 * 5\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: β, δ, Α[3], Π[2,2]\n  ΠΡΑΓΜΑΤΙΚΕΣ: χ\nΑΡΧΗ\n"
+    "  β <-- 5\n  β <-- 7\n  δ <-- Ν\n  ΚΑΛΕΣΕ Κ(β, δ)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
     "ΔΙΑΔΙΚΑΣΙΑ Κ(π, ρ)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: π, ρ\nΑΡΧΗ\n  π <-- ρ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ";
 
 TEST_F(Store, RowsOfEachActivationWithTheirLook)
 {
   load(kProgram);
   Vimatika_Action(s);
-  while (s.run.ExecActive && s.run.CurrentLine < 16) Vimatika_Action(s);  // inside Κ, before π <-- ρ
+  while (s.run.ExecActive && s.run.CurrentLine < 17) Vimatika_Action(s);  // inside Κ, before π <-- ρ
   std::vector<std::string> rows;
   for (const StoreRow& r : s.symtable2)
     rows.push_back(U(r.Name) + "|" + U(r.Value) + "|" + U(r.Type) + "|" + U(r.Module) + "|" + U(r.History) + "|" +
                    U(r.Param));
   EXPECT_EQ(rows, (std::vector<std::string>{
-                      "ΠΡΟΓΡΑΜΜΑ  Τ|||Τ||", "Ν|10|ΑΚΕΡΑΙΑ|Τ||", "β|7|ΑΚΕΡΑΙΑ|Τ|5,7|", "Α[1]||ΑΚΕΡΑΙΑ|Τ||",
+                      "ΠΡΟΓΡΑΜΜΑ  Τ|||Τ||", "Ν|10|ΑΚΕΡΑΙΑ|Τ||", "β|7|ΑΚΕΡΑΙΑ|Τ|5,7|", "δ|10|ΑΚΕΡΑΙΑ|Τ|10|", "Α[1]||ΑΚΕΡΑΙΑ|Τ||",
                       "Α[2]||ΑΚΕΡΑΙΑ|Τ||", "Α[3]||ΑΚΕΡΑΙΑ|Τ||", "Π[1,1]||ΑΚΕΡΑΙΑ|Τ||", "Π[1,2]||ΑΚΕΡΑΙΑ|Τ||",
                       "Π[2,1]||ΑΚΕΡΑΙΑ|Τ||", "Π[2,2]||ΑΚΕΡΑΙΑ|Τ||", "χ||ΠΡΑΓΜΑΤΙΚΗ|Τ||",
-                      "ΔΙΑΔΙΚΑΣΙΑ  Κ(π,ρ)|||Κ||", "π|7|ΑΚΕΡΑΙΑ|Κ||β", "ρ|10|ΑΚΕΡΑΙΑ|Κ||Ν"}));
+                      "ΔΙΑΔΙΚΑΣΙΑ  Κ(π,ρ)|||Κ||", "π|7|ΑΚΕΡΑΙΑ|Κ||β", "ρ|10|ΑΚΕΡΑΙΑ|Κ||δ"}));
   EXPECT_TRUE(StoreCellLook(s.symtable2[0], 1).merged);
   EXPECT_TRUE(StoreCellLook(s.symtable2[1], 2).italic);  // a constant
   EXPECT_EQ(StoreCellLook(s.symtable2[2], 1).colour, 0x000000u);
-  EXPECT_EQ(StoreCellLook(s.symtable2[12], 1).colour, 0x0000FFu);  // a procedure's parameter
-  EXPECT_EQ(StoreCellLook(s.symtable2[12], 3).colour, 0x808080u);
-  EXPECT_EQ(StoreCellLook(s.symtable2[12], 3).fontSize, 7);
+  EXPECT_EQ(StoreCellLook(s.symtable2[13], 1).colour, 0x0000FFu);  // a procedure's parameter
+  EXPECT_EQ(StoreCellLook(s.symtable2[13], 3).colour, 0x808080u);
+  EXPECT_EQ(StoreCellLook(s.symtable2[13], 3).fontSize, 7);
   // The index of the main program: its arrays by their last elements, in declaration order.
   const TQuickSymArr& main = s.quickIndex[0];
   ASSERT_EQ(main.arrays.size(), 3u);
   EXPECT_EQ(U(main.arrays[1].name), "Α[3]");
   EXPECT_EQ(U(main.arrays[2].name), "Π[2,2]");
-  EXPECT_EQ(main.arrays[2].row, 9);
+  EXPECT_EQ(main.arrays[2].row, 10);
 }
 
 TEST_F(Store, EditedValuesMustSuitTheType)
@@ -63,8 +63,8 @@ TEST_F(Store, EditedValuesMustSuitTheType)
   ASSERT_FALSE(ui.balloons.empty());
   EXPECT_EQ(ui.balloons.back().place, BalloonPlace::Variables);
   EXPECT_EQ(U(ui.balloons.back().text), "για τη μεταβλητή \"β\"\n\nΑναμενόταν : ΑΚΕΡΑΙΑ τιμή\nΔόθηκε : ΠΡΑΓΜΑΤΙΚΗ τιμή");
-  EXPECT_TRUE(EditStoreValue(s, 10, "2.50"));
-  EXPECT_EQ(s.symtable2[10].Value, "2.5");
+  EXPECT_TRUE(EditStoreValue(s, 11, "2.50"));  // χ, a real
+  EXPECT_EQ(s.symtable2[11].Value, "2.5");
   EXPECT_FALSE(EditStoreValue(s, 0, "1"));  // a header row
 }
 

@@ -7,6 +7,7 @@
 #include "checker/check_command.h"
 #include "checker/report/markup.h"
 #include "support/greek.h"
+#include "support/plain_text.h"
 #include "support/recording_front_end.h"
 
 namespace kyps::test {
@@ -29,7 +30,21 @@ inline std::string Main(std::string_view body)
   return "ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\n" + std::string(body) + "\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ";
 }
 
-// What an error report should be. A null detail or hint is not compared.
+// The body lines inside a main program that declares `declarations` («ΑΚΕΡΑΙΕΣ: α, β»);
+// the body starts at line 5.
+inline std::string MainWith(std::string_view declarations, std::string_view body)
+{
+  return "ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n" + std::string(declarations) + "\nΑΡΧΗ\n" + std::string(body) +
+         "\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ";
+}
+
+// An empty main program on lines 1-3, then the given lines (procedures, functions).
+inline std::string AfterMain(std::string_view rest)
+{
+  return "ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n" + std::string(rest);
+}
+
+// What an error report should be. A null message, detail or hint is not compared.
 struct Expected {
   int line, col, len;
   const char* msg;
@@ -53,7 +68,9 @@ class CheckFixture : public ::testing::Test {
   {
     SCOPED_TRACE(std::string(programUtf8));
     ASSERT_FALSE(check(programUtf8));
-    EXPECT_EQ(Tokens(s.error.message), e.msg);
+    if (e.msg) {
+      EXPECT_EQ(Tokens(s.error.message), e.msg);
+    }
     if (e.detail) {
       EXPECT_EQ(Tokens(s.error.detail), e.detail);
     }

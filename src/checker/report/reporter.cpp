@@ -84,10 +84,15 @@ void CreateError(Session& s, int line, int col, int len, const Text& msg, const 
 
 void UnderlineWholeLine(Session& s, int line)
 {
+  if (line < 1 || line > static_cast<int>(s.code.size())) return;
+  UnderlineText(s, line, 1, static_cast<int>(s.code[line - 1].size()));
+}
+
+void UnderlineText(Session& s, int line, int column, int length)
+{
   if (!s.error.errorFree || s.run.WatchEvaluation) return;
   if (line < 1 || line > static_cast<int>(s.code.size())) return;
-  const int length = static_cast<int>(s.code[line - 1].size());
-  s.ui->errorMarked({line, 1, length, length > 0});
+  s.ui->errorMarked({line, column, length, column > 0 && length > 0});
 }
 
 void ClearError(Session& s)

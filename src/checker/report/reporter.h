@@ -22,6 +22,8 @@ void CreateError(Session& s, int line, int col, int len, const Text& msg, const 
 // that does not close. Call it just before CreateError; it does nothing once
 // an error has been shown or while watch expressions are evaluated.
 void UnderlineWholeLine(Session& s, int line);
+// The same for `length` characters of line `line` from column `column` (1-based).
+void UnderlineText(Session& s, int line, int column, int length);
 
 void ClearError(Session& s);
 inline bool NoError(const Session& s) { return s.error.errorFree; }

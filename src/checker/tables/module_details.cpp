@@ -2,6 +2,7 @@
 #include "core/arrays.h"
 #include "core/classifier.h"
 #include "core/lists.h"
+#include "core/modules.h"
 #include "core/text/charclass.h"
 #include "structure_tables.h"
 
@@ -70,23 +71,20 @@ void CreateModuleDetailsStructure(Session& s)
 
 bool ModuleDetails(Session& s, std::string_view name)
 {
-  const Text wanted = Normalised(Trim(name));
-  for (const Tmodule& m : s.Modules) {
-    if (Normalised(Trim(m.Name)) != wanted) continue;
-    Tmodule& d = s.moduleDetails;
-    d.FirstRow = m.FirstRow;
-    d.Name = m.Name;
-    d.Kind = m.Kind;
-    d.ResultType = m.ResultType;
-    d.ParamCount = m.ParamCount;
-    d.Params.resize(m.Params.size());
-    for (int k = 1; k <= m.ParamCount; ++k) {
-      d.Params[k].Name = m.Params[k].Name;
-      d.Params[k].Type = m.Params[k].Type;
-    }
-    return true;
+  const Tmodule* m = FindModule(s, name);
+  if (!m) return false;
+  Tmodule& d = s.moduleDetails;
+  d.FirstRow = m->FirstRow;
+  d.Name = m->Name;
+  d.Kind = m->Kind;
+  d.ResultType = m->ResultType;
+  d.ParamCount = m->ParamCount;
+  d.Params.resize(m->Params.size());
+  for (int k = 1; k <= m->ParamCount; ++k) {
+    d.Params[k].Name = m->Params[k].Name;
+    d.Params[k].Type = m->Params[k].Type;
   }
-  return false;
+  return true;
 }
 
 }  // namespace kyps

@@ -13,9 +13,11 @@ struct Tsymrec {
   Text Type;     // plural type word, "ΑΚΕΡΑΙΕΣ"
   Text Value;    // constants' values; empty when unknown
   Text Module;   // the module's name, "*" for what the whole program sees
-  Text Info;     // the kind: "ΜΕΤΑΒΛΗΤΗ", "ΣΤΑΘΕΡΑ", "ΣΥΝΑΡΤΗΣΗ", ...
+  Text Info;     // the kind: "ΜΕΤΑΒΛΗΤΗ", "ΣΤΑΘΕΡΑ", "ΣΥΝΑΡΤΗΣΗ", ...; an array element: its array's ordinal, "1"
 };
 
 using SymbolTable = std::vector<Tsymrec>;
+
+inline void ClearSymRec(Tsymrec& record) { record = {}; }
 
 }  // namespace kyps
