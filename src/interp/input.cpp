@@ -15,6 +15,12 @@
 namespace kyps {
 namespace {
 
+// The variable and its type that the awaited input is for.
+struct AwaitedInput {
+  Text designator;  // "α", "Π[3]"
+  Text type;        // plural type word
+};
+
 // The variable of the ΔΙΑΒΑΣΕ row r; false when an index handed a call over.
 bool awaited(Session& s, int r, AwaitedInput& in)
 {

@@ -20,10 +20,4 @@ ReadOutcome BeginRead(Session& s, int r);
 // any other gets a balloon hint and the wait goes on. True when accepted.
 bool ConfirmInput(Session& s, std::string_view typed);
 
-// The variable and its type that the awaited input is for.
-struct AwaitedInput {
-  Text designator;  // "α", "Π[3]"
-  Text type;        // plural type word
-};
-
 }  // namespace kyps
