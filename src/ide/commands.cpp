@@ -19,7 +19,7 @@ enum Flag : unsigned {
   kPageLocal = 1u << 6,  // its shortcut works on the page that holds it
 };
 
-struct CommandSpec {
+struct CommandEntry {
   QAction* Commands::*member;
   const char* text;        // menu caption with its access key
   const char* buttonText;  // the tool button's text, when there is one
@@ -32,7 +32,7 @@ struct CommandSpec {
 constexpr int kCtrl = Qt::CTRL;
 
 // clang-format off
-const CommandSpec kSpecs[] = {
+const CommandEntry kCommandTable[] = {
   {&Commands::run, "&Εκτέλεση", "Εκτέλεση", "Έναρξη (ή συνέχιση) εκτέλεσης", Qt::Key_F12, "run", kDisabled | kUnwired},
   {&Commands::check, "Έλεγχος για &σφάλματα", "Έλεγχος για σφάλματα", "Έλεγχος για σφάλματα (χωρίς εκτέλεση)", 0, "check", kDisabled},
   {&Commands::step, "&Βηματική εκτέλεση", "Βηματική εκτέλεση", nullptr, 0, "step", kDisabled | kUnwired},
@@ -106,26 +106,26 @@ const CommandSpec kSpecs[] = {
 
 const char* const kUnwiredProperty = "kypsUnwired";
 
-QAction* createAction(QWidget* window, const CommandSpec& spec)
+QAction* createAction(QWidget* window, const CommandEntry& command)
 {
-  auto* action = new QAction(QString::fromUtf8(spec.text), window);
-  if (spec.buttonText) action->setIconText(QString::fromUtf8(spec.buttonText));
-  const QString hint = QString::fromUtf8(spec.hint ? spec.hint : spec.buttonText ? spec.buttonText : "");
+  auto* action = new QAction(QString::fromUtf8(command.text), window);
+  if (command.buttonText) action->setIconText(QString::fromUtf8(command.buttonText));
+  const QString hint = QString::fromUtf8(command.hint ? command.hint : command.buttonText ? command.buttonText : "");
   if (!hint.isEmpty()) {
     action->setToolTip(hint);
     action->setStatusTip(hint);
   }
-  if (spec.key) action->setShortcut(QKeySequence(spec.key));
-  if (spec.icon) action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(spec.icon))));
-  action->setCheckable(spec.flags & kCheckable);
-  action->setChecked(spec.flags & kChecked);
-  action->setVisible(!(spec.flags & kHidden));
-  if (spec.flags & kUnwired) MarkWired(action, false);
-  action->setEnabled(!(spec.flags & (kDisabled | kUnwired)));
+  if (command.key) action->setShortcut(QKeySequence(command.key));
+  if (command.icon) action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(command.icon))));
+  action->setCheckable(command.flags & kCheckable);
+  action->setChecked(command.flags & kChecked);
+  action->setVisible(!(command.flags & kHidden));
+  if (command.flags & kUnwired) MarkWired(action, false);
+  action->setEnabled(!(command.flags & (kDisabled | kUnwired)));
   // A pop-up item shows the shortcut of the main command, which does the same.
-  if (spec.flags & kPopup)
+  if (command.flags & kPopup)
     action->setShortcutContext(Qt::WidgetShortcut);
-  else if (spec.flags & kPageLocal)
+  else if (command.flags & kPageLocal)
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   else
     window->addAction(action);
@@ -144,7 +144,7 @@ QMenu* submenu(QWidget* window, const char* title, std::initializer_list<QAction
 Commands CreateCommands(QWidget* window)
 {
   Commands c;
-  for (const CommandSpec& spec : kSpecs) c.*spec.member = createAction(window, spec);
+  for (const CommandEntry& command : kCommandTable) c.*command.member = createAction(window, command);
   for (const Example& example : Examples()) {
     auto* action = new QAction(QString::fromUtf8(example.caption), window);
     c.examples << action;
