@@ -117,17 +117,7 @@ RealRead ReadReal(std::string_view t)
   return {RealRead::Ok, value};
 }
 
-std::optional<std::int64_t> ReadInteger(std::string_view text)
-{
-  // Most values are short digit strings; the rest go the general way.
-  size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (text.size() > i && text.size() - i <= 18) {
-    std::int64_t v = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) v = v * 10 + (text[i] - '0');
-    if (i == text.size()) return text[0] == '-' ? -v : v;
-  }
-  return mystrtoint(text);
-}
+std::optional<std::int64_t> ReadIntegerAnyForm(std::string_view text) { return mystrtoint(text); }
 
 Text EffectiveType(std::string_view typos, std::string_view alpha, std::string_view value)
 {

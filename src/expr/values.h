@@ -71,10 +71,23 @@ struct RealRead {
 };
 RealRead ReadReal(std::string_view text);
 
+// What mystrtoint reads: ReadInteger's way for anything but short digit strings.
+std::optional<std::int64_t> ReadIntegerAnyForm(std::string_view text);
+
 // An integer value: decimal digits with an optional sign ("007", "-12"), or
 // what mystrtoint reads ("1E3"); nothing when the text is not one or the
-// integer does not fit in 64 bits.
-std::optional<std::int64_t> ReadInteger(std::string_view text);
+// integer does not fit in 64 bits. Most values are short digit strings, read
+// here at once, since every operand of every evaluation is read.
+inline std::optional<std::int64_t> ReadInteger(std::string_view text)
+{
+  size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (text.size() > i && text.size() - i <= 18) {
+    std::int64_t v = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
+    if (i == text.size()) return text[0] == '-' ? -v : v;
+  }
+  return ReadIntegerAnyForm(text);
+}
 
 // The real format: at most 15 significant digits, no trailing zeros, plain
 // notation from 0.0001 up to 10^15 and "1E15", "1.5E-5", "-2.5E20" beyond;
