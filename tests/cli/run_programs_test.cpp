@@ -7,8 +7,6 @@
 //   ! out: α= 5         a line of standard output: the console
 //   ! err: Γραμμή 4 • … a line of standard error: the balloons and the message page
 //   ! exit: 1           the exit code, 0 when not given
-//   ! needs: arrays     the run waits for the evaluator's arrays (or
-//                       "functions", "built-in functions"): skipped until then
 // Output lines are compared without the blanks that end them (every item
 // of ΓΡΑΨΕ is followed by one); an empty console line is "! out:" alone.
 #include <gtest/gtest.h>
@@ -21,8 +19,7 @@
 #include "cli/run_verb.h"
 #include "core/program_file.h"
 #include "core/text/charclass.h"
-#include "support/evaluator_features.h"
-#include "support/pre_merge_names.h"
+#include "support/greek.h"
 
 namespace kyps::cli {
 namespace {
@@ -46,7 +43,6 @@ struct Golden {
   RunOptions options;
   std::string out, err;
   int exit = 0;
-  std::vector<test::Needs> needs;
 };
 
 // "α= 5 \nβ \n" -> "α= 5\nβ\n"
@@ -79,12 +75,6 @@ Golden readGolden(const std::string& file)
     else if (field(line, "out", rest)) g.out += toUtf8(rest) + "\n";
     else if (field(line, "err", rest)) g.err += toUtf8(rest) + "\n";
     else if (field(line, "exit", rest)) g.exit = std::stoi(rest);
-    else if (field(line, "needs", rest)) {
-      const std::string what = toUtf8(rest);
-      g.needs.push_back(what == "arrays"      ? test::Needs::Arrays
-                        : what == "functions" ? test::Needs::UserFunctions
-                                              : test::Needs::BuiltinFunctions);
-    }
     else if (field(line, "args", rest)) {
       std::istringstream words(rest);
       for (std::string w; words >> w;) {
@@ -97,24 +87,11 @@ Golden readGolden(const std::string& file)
   return g;
 }
 
-class GoldenWriter : public ConsoleWriter {
- public:
-  GoldenWriter(Session& s, std::ostream& out, std::ostream& err) : ConsoleWriter(s, out, err), s_(s) {}
-  void runStateChanged() override
-  {
-    if (s_.run.ExecActive) test::FillNamesForRun(s_);
-  }
-
- private:
-  Session& s_;
-};
-
 class RunProgramFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RunProgramFile, GivesWhatItExpects)
 {
   const Golden g = readGolden(GetParam());
-  for (test::Needs n : g.needs) KYPS_NEEDS(n);
   Session s;
   s.code = SplitLines(g.program);
   if (g.hasData) {
@@ -123,7 +100,7 @@ TEST_P(RunProgramFile, GivesWhatItExpects)
   }
   std::istringstream in(g.stdinText);
   std::ostringstream out, err;
-  GoldenWriter ui(s, out, err);
+  ConsoleWriter ui(s, out, err);
   const int code = RunProgram(s, ui, g.options, in, false);
   EXPECT_EQ(trimLineEnds(out.str()), g.out);
   EXPECT_EQ(trimLineEnds(err.str()), g.err);
@@ -147,7 +124,7 @@ TEST(RunProgram, TypedOnATerminalIsNotWrittenAgain)
                               "  ΓΡΑΨΕ 2 * α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
   std::istringstream in("x\n21\n");
   std::ostringstream out, err;
-  GoldenWriter ui(s, out, err);
+  ConsoleWriter ui(s, out, err);
   EXPECT_EQ(RunProgram(s, ui, RunOptions{}, in, true), 0);
   EXPECT_EQ(out.str(), "α; 42 \n");
   EXPECT_EQ(toUtf8(s.console.text), "α; 21\n42 \n");

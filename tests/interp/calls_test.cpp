@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "interp/calls.h"
-#include "support/evaluator_features.h"
 #include "support/run_fixture.h"
 
 namespace kyps::test {
@@ -80,10 +79,8 @@ TEST_F(Calls, TheTraceShowsEntriesReturnsAndBindings)
   EXPECT_EQ(U(s.trace[3].moduleKind), "ΔΙΑΔΙΚΑΣΙΑ");
 }
 
-// Calls of functions need the evaluator to hand them over.
 TEST_F(Calls, NaiveRecursiveFibonacci)
 {
-  KYPS_NEEDS(Needs::UserFunctions);
   run("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\n  ΓΡΑΨΕ Φ(5), Φ(10), Φ(15)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
       "ΣΥΝΑΡΤΗΣΗ Φ(ν): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ν\nΑΡΧΗ\n  ΑΝ ν <= 2 ΤΟΤΕ\n    Φ <-- 1\n  ΑΛΛΙΩΣ\n"
       "    Φ <-- Φ(ν - 1) + Φ(ν - 2)\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ");
@@ -92,7 +89,6 @@ TEST_F(Calls, NaiveRecursiveFibonacci)
 
 TEST_F(Calls, AFunctionUsedTwiceRunsOnceForEqualCalls)
 {
-  KYPS_NEEDS(Needs::UserFunctions);
   run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: κ\nΑΡΧΗ\n  κ <-- 0\n  ΓΡΑΨΕ Δ(2) + Δ(2), Δ(1) * Δ(3)\n"
       "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\nΣΥΝΑΡΤΗΣΗ Δ(ν): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ν\nΑΡΧΗ\n  Δ <-- 2 * ν\n"
       "ΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ");
@@ -106,7 +102,6 @@ TEST_F(Calls, AFunctionUsedTwiceRunsOnceForEqualCalls)
 // result, a string result with a comma.
 TEST_F(Calls, ResultsReadBackAsTheSameValue)
 {
-  KYPS_NEEDS(Needs::UserFunctions);
   run("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\n  ΓΡΑΨΕ Δ(1, 4) ^ 2, 2 ^ Δ(1, 2), Μ(1) * 1000000, Ρ(3) * 3000000000000000000, Λ(5)\n"
       "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
       "ΣΥΝΑΡΤΗΣΗ Δ(α, β): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β\nΑΡΧΗ\n  Δ <-- α - β\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
@@ -118,7 +113,6 @@ TEST_F(Calls, ResultsReadBackAsTheSameValue)
 
 TEST_F(Calls, AFunctionWithoutAResultStopsTheRun)
 {
-  KYPS_NEEDS(Needs::UserFunctions);
   run("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\n  ΓΡΑΨΕ Φ(1)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\nΣΥΝΑΡΤΗΣΗ Φ(ν): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n"
       "  ΑΚΕΡΑΙΕΣ: ν\nΑΡΧΗ\n  ΑΝ ν > 5 ΤΟΤΕ\n    Φ <-- 1\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ");
   EXPECT_EQ(message(), "Η συνάρτηση \"Φ\" τελείωσε χωρίς να της δοθεί τιμή.");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "interp/variable_store.h"
-#include "support/evaluator_features.h"
 #include "support/run_fixture.h"
 
 namespace kyps::test {
@@ -79,7 +78,6 @@ TEST(StoreHistory, SplitsAtCommasOutsideQuotes)
 
 TEST_F(Store, StoringIntoAnUnknownDesignatorStopsTheRun)
 {
-  KYPS_NEEDS(Needs::Arrays);  // without the evaluator's elements the index error would not be reported first
   run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: Α[3], ι\nΑΡΧΗ\n  ι <-- 4\n  Α[ι] <-- 1\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
   EXPECT_EQ(message(), "Ο δείκτης του πίνακα \"Α\" είναι εκτός ορίων.");
   EXPECT_EQ(ui.marks.back().line, 6);

@@ -6,22 +6,9 @@
 #include "interp/input.h"
 #include "interp/run_control.h"
 #include "support/greek.h"
-#include "support/pre_merge_names.h"
 #include "support/recording_front_end.h"
 
 namespace kyps::test {
-
-class RunRecorder : public RecordingFrontEnd {
- public:
-  explicit RunRecorder(Session& s) : s_(s) {}
-  void runStateChanged() override
-  {
-    if (s_.run.ExecActive) FillNamesForRun(s_);
-  }
-
- private:
-  Session& s_;
-};
 
 class RunFixture : public ::testing::Test {
  protected:
@@ -72,7 +59,7 @@ class RunFixture : public ::testing::Test {
   }
 
   Session s;
-  RunRecorder ui{s};
+  RecordingFrontEnd ui;
 };
 
 }  // namespace kyps::test
