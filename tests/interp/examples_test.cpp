@@ -85,11 +85,11 @@ TEST_P(ExampleProgram, ChecksAndRuns)
   const std::string_view text = resources::find(std::string("examples/") + e.file);
   ASSERT_FALSE(text.empty());
   load(text);
-  ASSERT_TRUE(Elegxos_Action(s)) << PlainText(s.error.message);
+  ASSERT_TRUE(Elegxos_Action(s)) << Plain(s.error.message);
   run(text);
   for (const char* value : e.typed) EXPECT_TRUE(type(value)) << value;
   EXPECT_EQ(console(), e.console);
-  EXPECT_TRUE(s.error.errorFree) << PlainText(s.error.message);
+  EXPECT_TRUE(s.error.errorFree) << Plain(s.error.message);
   EXPECT_FALSE(s.run.ExecActive);
 }
 

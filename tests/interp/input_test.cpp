@@ -136,11 +136,11 @@ TEST_F(Reading, TheDataTextsFaultsStopTheRun)
     ui.dataSelection = {0, 0};
     EXPECT_FALSE(run(kReading));
     EXPECT_EQ(message(), c.message);
-    EXPECT_EQ(PlainText(s.error.detail), c.detail);
+    EXPECT_EQ(Plain(s.error.detail), c.detail);
     EXPECT_EQ(ui.marks.back().line, c.line);
     EXPECT_EQ(ui.dataSelection, c.selected);
   }
-  EXPECT_EQ(PlainText(s.error.hint),
+  EXPECT_EQ(Plain(s.error.hint),
             "Διορθώστε το αρχείο εισόδου ή απενεργοποιήστε την \"Άντληση δεδομένων\".");
   EXPECT_EQ(console(), "Δώσε: 5\n1\nσ\nναι");  // what was read stays
 }

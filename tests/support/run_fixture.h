@@ -6,6 +6,7 @@
 #include "interp/input.h"
 #include "interp/run_control.h"
 #include "support/greek.h"
+#include "support/plain_text.h"
 #include "support/recording_front_end.h"
 
 namespace kyps::test {
@@ -42,21 +43,7 @@ class RunFixture : public ::testing::Test {
 
   std::string console() const { return U(s.console.text); }
   // The reported error's message without its markup.
-  std::string message() const { return PlainText(s.error.message); }
-
-  static std::string PlainText(const Text& html)
-  {
-    Text out;
-    bool inTag = false;
-    for (char c : html) {
-      if (c == '<') inTag = true;
-      else if (c == '>') inTag = false;
-      else if (!inTag) out += c;
-    }
-    for (auto [entity, c] : {std::pair{"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
-      for (size_t at; (at = out.find(entity)) != Text::npos;) out.replace(at, std::string_view(entity).size(), c);
-    return U(out);
-  }
+  std::string message() const { return Plain(s.error.message); }
 
   Session s;
   RecordingFrontEnd ui;
