@@ -1,6 +1,7 @@
 #include "code_editor.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -21,6 +22,22 @@ QStringList localFiles(const QMimeData* data)
   for (const QUrl& url : data->urls())
     if (url.isLocalFile()) paths << url.toLocalFile();
   return paths;
+}
+
+// Keys that would change the text: characters and the editing keys.
+bool editsText(const QKeyEvent* e)
+{
+  switch (e->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return true;
+    default: break;
+  }
+  const QString typed = e->text();
+  return !typed.isEmpty() && typed.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier);
 }
 
 }  // namespace
@@ -67,8 +84,23 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent)
   setMarkerForegroundColor(QColor(0x10, 0x50, 0x18), m_activeMarker);
   m_errorLineMarker = markerDefine(Background);
   setMarkerBackgroundColor(QColor(0xFF, 0xD9, 0xD9), m_errorLineMarker);
-  setMarginMarkerMask(kMarkerMargin, (1 << m_errorMarker) | (1 << m_activeMarker));
+  m_breakMarker = markerDefine(Circle);
+  setMarkerBackgroundColor(QColor(0xD0, 0x20, 0x20), m_breakMarker);
+  setMarkerForegroundColor(QColor(0x80, 0x00, 0x00), m_breakMarker);
+  m_breakLineMarker = markerDefine(Background);
+  setMarkerBackgroundColor(QColor(0xFF, 0xFF, 0x80), m_breakLineMarker);
+  // Defined last, so that it is drawn over a breakpoint's yellow.
+  m_activeLineMarker = markerDefine(Background);
+  setMarkerBackgroundColor(QColor(0xB8, 0xE0, 0xB8), m_activeLineMarker);
+  setMarginMarkerMask(kMarkerMargin, (1 << m_errorMarker) | (1 << m_activeMarker) | (1 << m_breakMarker));
   setMarginMarkerMask(kNumberMargin, 0);
+  setMarginSensitivity(kNumberMargin, true);
+  setMarginSensitivity(kMarkerMargin, true);
+  connect(this, &QsciScintilla::marginClicked, this,
+          [this](int, int line, Qt::KeyboardModifiers) { emit gutterClicked(line); });
+  connect(this, &QsciScintilla::marginRightClicked, this, [this](int, int line, Qt::KeyboardModifiers) {
+    emit gutterMenuWanted(line, QCursor::pos());
+  });
 
   m_errorIndicator = indicatorDefine(SquigglePixmapIndicator);
   setIndicatorForegroundColor(QColor(0xE0, 0x00, 0x00), m_errorIndicator);
@@ -196,7 +228,42 @@ bool CodeEditor::hasErrorMarks() const
 void CodeEditor::setActiveLine(int line)
 {
   markerDeleteAll(m_activeMarker);
-  if (line >= 0 && line < lines()) markerAdd(line, m_activeMarker);
+  markerDeleteAll(m_activeLineMarker);
+  if (line < 0 || line >= lines()) return;
+  markerAdd(line, m_activeMarker);
+  markerAdd(line, m_activeLineMarker);
+  setCursorPosition(line, 0);
+  ensureLineVisible(line);
+}
+
+int CodeEditor::activeLine() const
+{
+  return static_cast<int>(SendScintilla(SCI_MARKERNEXT, 0L, static_cast<long>(1u << m_activeMarker)));
+}
+
+void CodeEditor::setRunning(bool running)
+{
+  setReadOnly(running);
+  setCaretWidth(running ? 0 : 1);
+}
+
+void CodeEditor::setBreakpoints(const std::set<int>& lines)
+{
+  markerDeleteAll(m_breakMarker);
+  markerDeleteAll(m_breakLineMarker);
+  for (int line : lines) {
+    markerAdd(line, m_breakMarker);
+    markerAdd(line, m_breakLineMarker);
+  }
+}
+
+std::set<int> CodeEditor::breakpoints() const
+{
+  std::set<int> found;
+  for (int line = markerFindNext(0, 1u << m_breakMarker); line >= 0;
+       line = markerFindNext(line + 1, 1u << m_breakMarker))
+    found.insert(line);
+  return found;
 }
 
 QByteArray CodeEditor::fromMimeData(const QMimeData* source, bool& rectangular) const
@@ -208,6 +275,7 @@ QByteArray CodeEditor::fromMimeData(const QMimeData* source, bool& rectangular) 
 void CodeEditor::keyPressEvent(QKeyEvent* e)
 {
   emit touched();
+  if (isReadOnly() && editsText(e)) emit editRefused();
   const QString typed = e->text();
   if (!typed.isEmpty() && typed != QStringLiteral("\t") && !isReadOnly()) {
     const QString normalised = NormaliseInput(typed);
@@ -244,10 +312,17 @@ void CodeEditor::mouseDoubleClickEvent(QMouseEvent* e)
   QsciScintilla::mouseDoubleClickEvent(e);
 }
 
+// A right click in the gutter opens the gutter's own menu instead.
 void CodeEditor::contextMenuEvent(QContextMenuEvent* e)
 {
-  emit popupMenuWanted(e->globalPos());
   e->accept();
+  if (e->reason() == QContextMenuEvent::Mouse && e->pos().x() < gutterWidth()) return;
+  emit popupMenuWanted(e->globalPos());
+}
+
+int CodeEditor::gutterWidth() const
+{
+  return marginWidth(kNumberMargin) + marginWidth(kMarkerMargin);
 }
 
 void CodeEditor::dragEnterEvent(QDragEnterEvent* e)

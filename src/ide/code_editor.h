@@ -5,6 +5,8 @@
 // touch after an error to the window.
 #include <Qsci/qsciscintilla.h>
 
+#include <set>
+
 namespace kyps::ide {
 
 class CodeEditor : public QsciScintilla {
@@ -33,8 +35,18 @@ class CodeEditor : public QsciScintilla {
   // Characters the code page cannot hold, boxed so that the user finds them.
   void markUnrepresentable(int line, int column);
 
-  // The line being executed (0-based), -1 for none.
+  // The line being executed (0-based), -1 for none: an arrow in the gutter
+  // and a tinted line.
   void setActiveLine(int line);
+  int activeLine() const;
+
+  // While a program runs the text cannot change and the caret is hidden.
+  void setRunning(bool running);
+
+  // Breakpoints: a red dot in the gutter and a yellow line. The marks move
+  // with the text as lines are inserted and deleted above them.
+  void setBreakpoints(const std::set<int>& lines);
+  std::set<int> breakpoints() const;
 
   int fontPointSize() const { return m_pointSize; }
   void setFontPointSize(int points);
@@ -49,6 +61,11 @@ class CodeEditor : public QsciScintilla {
   // A key press, click or double click of the user.
   void touched();
   void popupMenuWanted(const QPoint& globalPos);
+  // A click and a right click in the gutter, on a 0-based line.
+  void gutterClicked(int line);
+  void gutterMenuWanted(int line, const QPoint& globalPos);
+  // A key that would change the text was pressed while the editor is read-only.
+  void editRefused();
 
  protected:
   QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
@@ -64,10 +81,14 @@ class CodeEditor : public QsciScintilla {
  private:
   void applyFont();
   int lineLengthWithoutEnd(int line) const;
+  int gutterWidth() const;
 
   int m_pointSize = kNormalPointSize;
   int m_errorMarker = -1;
   int m_activeMarker = -1;
+  int m_activeLineMarker = -1;
+  int m_breakMarker = -1;
+  int m_breakLineMarker = -1;
   int m_errorLineMarker = -1;
   int m_errorIndicator = -1;
   int m_unrepresentableIndicator = -1;

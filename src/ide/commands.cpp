@@ -33,15 +33,15 @@ constexpr int kCtrl = Qt::CTRL;
 
 // clang-format off
 const CommandEntry kCommandTable[] = {
-  {&Commands::run, "&Εκτέλεση", "Εκτέλεση", "Έναρξη (ή συνέχιση) εκτέλεσης", Qt::Key_F12, "run", kDisabled | kUnwired},
+  {&Commands::run, "&Εκτέλεση", "Εκτέλεση", "Έναρξη (ή συνέχιση) εκτέλεσης", Qt::Key_F12, "run", kDisabled},
   {&Commands::check, "Έλεγχος για &σφάλματα", "Έλεγχος για σφάλματα", "Έλεγχος για σφάλματα (χωρίς εκτέλεση)", 0, "check", kDisabled},
-  {&Commands::step, "&Βηματική εκτέλεση", "Βηματική εκτέλεση", nullptr, 0, "step", kDisabled | kUnwired},
-  {&Commands::pause, "&Παύση εκτέλεσης", "Παύση εκτέλεσης", nullptr, 0, "pause", kDisabled | kUnwired},
-  {&Commands::runNoBreaks, "Εκτέλεση χωρίς &διακοπές", "Εκτέλεση αγνοώντας τα σημεία διακοπής", "Έναρξη (ή συνέχιση) εκτέλεσης αγνοώντας τα σημεία διακοπής", 0, "run_no_breaks", kDisabled | kUnwired},
-  {&Commands::stop, "&Τερματισμός εκτέλεσης", "Τερματισμός εκτέλεσης", nullptr, 0, "stop", kDisabled | kUnwired},
-  {&Commands::addBreak, "&Δημιουργία στην τρέχουσα γραμμή", nullptr, nullptr, 0, nullptr, kUnwired},
-  {&Commands::removeBreak, "&Απαλοιφή από την τρέχουσα γραμμή", nullptr, nullptr, 0, nullptr, kUnwired},
-  {&Commands::removeAllBreaks, "Απαλοιφή &όλων", nullptr, nullptr, 0, nullptr, kUnwired},
+  {&Commands::step, "&Βηματική εκτέλεση", "Βηματική εκτέλεση", nullptr, 0, "step", kDisabled},
+  {&Commands::pause, "&Παύση εκτέλεσης", "Παύση εκτέλεσης", nullptr, 0, "pause", kDisabled},
+  {&Commands::runNoBreaks, "Εκτέλεση χωρίς &διακοπές", "Εκτέλεση αγνοώντας τα σημεία διακοπής", "Έναρξη (ή συνέχιση) εκτέλεσης αγνοώντας τα σημεία διακοπής", 0, "run_no_breaks", kDisabled},
+  {&Commands::stop, "&Τερματισμός εκτέλεσης", "Τερματισμός εκτέλεσης", nullptr, 0, "stop", kDisabled},
+  {&Commands::addBreak, "&Δημιουργία στην τρέχουσα γραμμή", nullptr, nullptr, 0, nullptr, 0},
+  {&Commands::removeBreak, "&Απαλοιφή από την τρέχουσα γραμμή", nullptr, nullptr, 0, nullptr, 0},
+  {&Commands::removeAllBreaks, "Απαλοιφή &όλων", nullptr, nullptr, 0, nullptr, 0},
   {&Commands::flowchart, "Διά&γραμμα ροής", "Διάγραμμα ροής", nullptr, Qt::Key_F5, "flowchart", kDisabled},
   {&Commands::review, "Ανασκόπηση εκτέλεσης", "Ανασκόπηση εκτέλεσης", nullptr, Qt::Key_F6, "review", kDisabled | kUnwired},
   {&Commands::newProgram, "&Δημιουργία", "Δημιουργία νέου προγράμματος", nullptr, kCtrl | Qt::Key_N, "new", kDisabled},
@@ -71,8 +71,8 @@ const CommandEntry kCommandTable[] = {
   {&Commands::fontBigger, "&Άυξηση", nullptr, nullptr, kCtrl | Qt::Key_F9, nullptr, 0},
   {&Commands::fontSmaller, "&Μείωση", nullptr, nullptr, kCtrl | Qt::Key_F10, nullptr, 0},
   {&Commands::fontNormal, "&Κανονικό", nullptr, nullptr, kCtrl | Qt::Key_F11, nullptr, 0},
-  {&Commands::writeSeparator, "Δια&χωρισμός παραμέτρων στις ΓΡΑΨΕ", nullptr, nullptr, Qt::Key_F9, "separator", kCheckable | kChecked | kUnwired},
-  {&Commands::numberFormat, "Μορφή &πραγματικών αριθμών...", nullptr, nullptr, Qt::Key_F10, nullptr, kUnwired},
+  {&Commands::writeSeparator, "Δια&χωρισμός παραμέτρων στις ΓΡΑΨΕ", nullptr, nullptr, Qt::Key_F9, "separator", kCheckable | kChecked},
+  {&Commands::numberFormat, "Μορφή &πραγματικών αριθμών...", nullptr, nullptr, Qt::Key_F10, nullptr, 0},
   {&Commands::fullScreen, "Προβολή πλήρους οθόνης", nullptr, nullptr, Qt::Key_F11, "full_screen", kCheckable},
   {&Commands::folding, "Πτυσσόμενος κώδικας", nullptr, nullptr, 0, "folding", kCheckable | kChecked | kUnwired},
   {&Commands::appearanceWindow, "Εμφάνιση...", nullptr, nullptr, 0, nullptr, kUnwired},
@@ -98,6 +98,9 @@ const CommandEntry kCommandTable[] = {
   {&Commands::dataCopy, "Αντιγραφή", nullptr, nullptr, kCtrl | Qt::Key_C, "copy", kDisabled | kPopup},
   {&Commands::dataPaste, "Επικόλληση", nullptr, nullptr, kCtrl | Qt::Key_V, "paste", kPopup},
   {&Commands::dataSelectAll, "Επιλογή όλων", nullptr, nullptr, kCtrl | Qt::Key_A, nullptr, kDisabled | kPopup},
+  {&Commands::gutterAddBreak, "Δημιουργία σημείου διακοπής", nullptr, nullptr, 0, nullptr, kPopup},
+  {&Commands::gutterRemoveBreak, "Απαλοιφή σημείου διακοπής", nullptr, nullptr, 0, nullptr, kPopup},
+  {&Commands::gutterRemoveAllBreaks, "Απαλοιφή όλων των σημείων διακοπής", nullptr, nullptr, 0, nullptr, kPopup},
   {&Commands::consoleCopy, "Αντιγραφή", nullptr, nullptr, kCtrl | Qt::Key_C, "copy", kDisabled | kPopup},
   {&Commands::consoleSelectAll, "Επιλογή όλων", nullptr, nullptr, kCtrl | Qt::Key_A, nullptr, kPopup},
   {&Commands::toolBarCaptions, "Εμφάνιση τίτλων στις εργαλειοθήκες", nullptr, nullptr, 0, nullptr, kCheckable | kChecked | kPopup},
@@ -151,7 +154,6 @@ Commands CreateCommands(QWidget* window)
   }
   c.breakpointsMenu = submenu(window, "Σημεία δια&κοπής", {c.addBreak, c.removeBreak, c.removeAllBreaks});
   c.breakpointsMenu->menuAction()->setEnabled(false);
-  MarkWired(c.breakpointsMenu->menuAction(), false);
   c.printMenu = submenu(window, "Εκτύ&πωση", {c.print, c.printPreview, c.pageSetup, c.printLineNumbers});
   c.printMenu->menuAction()->setEnabled(false);
   MarkWired(c.printMenu->menuAction(), false);

@@ -83,6 +83,9 @@ struct Commands {
   QAction* dataCopy = nullptr;
   QAction* dataPaste = nullptr;
   QAction* dataSelectAll = nullptr;
+  QAction* gutterAddBreak = nullptr;  // the program editor's gutter
+  QAction* gutterRemoveBreak = nullptr;
+  QAction* gutterRemoveAllBreaks = nullptr;
   QAction* consoleCopy = nullptr;
   QAction* consoleSelectAll = nullptr;
   QAction* toolBarCaptions = nullptr;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <utility>
 
+#include "number_format_dialog.h"
+
 namespace kyps::ide {
 namespace {
 
@@ -106,6 +108,13 @@ QString QtDialogs::saveFileName(const FileDialogKind& kind, const QString& sugge
   const QString chosen = dialog.selectedFiles().first();
   m_lastFolder = QFileInfo(chosen).absolutePath();
   return chosen;
+}
+
+std::optional<int> QtDialogs::askRealDecimals(int current)
+{
+  NumberFormatDialog dialog(current, m_parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.decimals();
 }
 
 }  // namespace kyps::ide

@@ -2,6 +2,7 @@
 // The questions, messages and file dialogs of the file commands, behind an
 // interface so that tests can answer them.
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -28,6 +29,9 @@ class Dialogs {
   // a full path, or a folder ending in "/" (an emptied file name).
   virtual QString openFileName(const FileDialogKind& kind, const QString& suggestion) = 0;
   virtual QString saveFileName(const FileDialogKind& kind, const QString& suggestion) = 0;
+
+  // The number format window: the decimals chosen, none when cancelled.
+  virtual std::optional<int> askRealDecimals(int current) = 0;
 };
 
 // The desktop's own message boxes and file dialogs.
@@ -40,6 +44,7 @@ class QtDialogs : public Dialogs {
   void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
   QString openFileName(const FileDialogKind& kind, const QString& suggestion) override;
   QString saveFileName(const FileDialogKind& kind, const QString& suggestion) override;
+  std::optional<int> askRealDecimals(int current) override;
 
  private:
   QString startPath(const QString& suggestion) const;

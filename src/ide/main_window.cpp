@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "balloon.h"
 #include "caption_tool_bar.h"
 #include "check_command.h"
 #include "checker/report/pages.h"
@@ -32,6 +33,7 @@
 #include "help_window.h"
 #include "menus.h"
 #include "message_pane.h"
+#include "run_controller.h"
 #include "status_panels.h"
 #include "web_addresses.h"
 #include "window_front_end.h"
@@ -65,10 +67,13 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   m_help = new HelpWindow(this);
   m_edit = std::make_unique<EditCommands>(m_code, m_console, m_data);
   m_files = std::make_unique<FileCommands>(*this, *m_dialogs);
+  m_run = new RunController(m_session, this);
+  m_balloon = new Balloon(this);
   m_findDialog = new FindDialog(*m_code, false, this);
   m_replaceDialog = new FindDialog(*m_code, true, this);
   connectEditors();
   connectCommands();
+  connectRunCommands();
   ApplyClipboard(m_commands);
   m_bottomPager->setCurrentIndex(kMessagesPage);
   // Ctrl+Tab leaves the editors, which keep Tab for indentation.
@@ -171,7 +176,6 @@ void MainWindow::connectCommands()
 
   on(c.lineNumbers, [this](bool shown) { m_code->setLineNumbersShown(shown); });
   on(c.dataOption, [this](bool checked) { setDataOption(checked); });
-  on(c.fastSubprograms, [this](bool checked) { m_session.run.FastSubprograms = checked; });
   on(c.fontBigger, [this] { m_code->setFontPointSize(m_code->fontPointSize() + 1); });
   on(c.fontSmaller, [this] {
     if (m_code->fontPointSize() > 1) m_code->setFontPointSize(m_code->fontPointSize() - 1);
@@ -294,11 +298,6 @@ void MainWindow::clearErrorMarks()
 void MainWindow::replaceEditorLine(int index, const QString& text)
 {
   m_code->replaceLine(index, text);
-}
-
-void MainWindow::setActiveLine(int line)
-{
-  m_code->setActiveLine(line - 1);
 }
 
 void MainWindow::focusProgramEditor()

@@ -3,6 +3,7 @@
 // message/console/data pages below, the menus, tool bars and status bar. It
 // owns the session of the open program and mirrors the engine's notifications.
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
 #include "commands.h"
@@ -20,6 +21,7 @@ class QTabWidget;
 
 namespace kyps::ide {
 
+class Balloon;
 class CaptionToolBar;
 class CodeEditor;
 class EditCommands;
@@ -27,6 +29,7 @@ class FileCommands;
 class FindDialog;
 class HelpWindow;
 class MessagePane;
+class RunController;
 class StatusPanels;
 class WindowFrontEnd;
 
@@ -56,6 +59,8 @@ class MainWindow : public QMainWindow {
   QTabWidget* bottomPager() const { return m_bottomPager; }
   StatusPanels* statusPanels() const { return m_status; }
   FileCommands& files() { return *m_files; }
+  RunController& runController() { return *m_run; }
+  Balloon* balloon() const { return m_balloon; }
   Theme theme() const { return m_theme; }
   bool isFullScreenConsole() const { return m_fullScreen; }
   QList<CaptionToolBar*> toolBars() const;
@@ -77,6 +82,11 @@ class MainWindow : public QMainWindow {
   void replaceEditorLine(int index, const QString& text);
   void setActiveLine(int line);
   void focusProgramEditor();
+  void applyRunState();
+  void showBreakpoints();
+  void showConsolePage();
+  void showBalloon(BalloonPlace place, const QString& title, const QString& text, int icon);
+  void selectData(int position, int length);
 
   // Commands.
   bool checkProgram();
@@ -101,6 +111,21 @@ class MainWindow : public QMainWindow {
   void updateToolBarLook();
   void userTouchedProgram();
   void showPopup(QMenu* menu, const QPoint& globalPos);
+
+  // Running (main_window_run.cpp).
+  struct BreakpointItems {
+    QAction* add;
+    QAction* remove;
+    QAction* removeAll;
+  };
+  void connectRunCommands();
+  bool prepareRun();
+  void showPendingActiveLine();
+  void connectBreakpointCommands();
+  void takeBreakpoints();
+  void offerBreakpointCommands(int line, const BreakpointItems& items);
+  void changeBreakpoint(int line, bool add);
+  int caretLine() const;
 
   Session m_session;
   std::unique_ptr<WindowFrontEnd> m_frontEnd;
@@ -136,6 +161,15 @@ class MainWindow : public QMainWindow {
   StatusPanels* m_status = nullptr;
   std::unique_ptr<EditCommands> m_edit;
   std::unique_ptr<FileCommands> m_files;
+  RunController* m_run = nullptr;
+  Balloon* m_balloon = nullptr;
+  QMenu* m_gutterPopup = nullptr;
+  int m_gutterLine = 0;
+  // The active line is shown once a frame while ticks follow each other.
+  static constexpr int kFrameMs = 16;
+  QTimer m_frame;
+  int m_pendingActiveLine = 0;
+  bool m_runShown = false;  // the run that applyRunState saw last was active
 
   Theme m_theme = Theme::Office2003Silver;
   bool m_fullScreen = false;

@@ -154,6 +154,14 @@ QMenu* BuildConsolePopup(QWidget* parent, const Commands& c)
   return menu;
 }
 
+QMenu* BuildGutterPopup(QWidget* parent, const Commands& c)
+{
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QStringLiteral("GutterPopupMenu"));
+  menu->addActions({c.gutterAddBreak, c.gutterRemoveBreak, c.gutterRemoveAllBreaks});
+  return menu;
+}
+
 QMenu* BuildToolBarPopup(QWidget* parent, const Commands& c)
 {
   auto* menu = new QMenu(parent);

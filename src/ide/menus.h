@@ -25,6 +25,7 @@ ToolBars BuildToolBars(QMainWindow* window, const Commands& c);
 QMenu* BuildCodePopup(QWidget* parent, const Commands& c);
 QMenu* BuildDataPopup(QWidget* parent, const Commands& c);
 QMenu* BuildConsolePopup(QWidget* parent, const Commands& c);
+QMenu* BuildGutterPopup(QWidget* parent, const Commands& c);
 QMenu* BuildToolBarPopup(QWidget* parent, const Commands& c);
 
 }  // namespace kyps::ide

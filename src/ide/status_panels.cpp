@@ -7,19 +7,10 @@
 #include <QStyle>
 #include <QVariant>
 
+#include "engine_icons.h"
+
 namespace kyps::ide {
 namespace {
-
-// Icon numbers as the engine names them.
-QString iconFile(int icon)
-{
-  switch (icon) {
-    case 86:
-      return QStringLiteral(":/icons/busy.svg");
-    default:
-      return {};
-  }
-}
 
 QLabel* iconLabel(QStatusBar* bar, const QString& name)
 {
@@ -62,7 +53,7 @@ StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar)
 void StatusPanels::setIcon(int icon)
 {
   m_icon = icon;
-  showIcon(m_iconPanel, iconFile(icon));
+  showIcon(m_iconPanel, IconFileFor(icon));
 }
 
 void StatusPanels::setText(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "editor_text.h"
 #include "main_window.h"
+#include "run_controller.h"
 #include "status_panels.h"
 
 namespace kyps::ide {
@@ -59,6 +60,36 @@ void WindowFrontEnd::statusTextChanged(const Text& text)
 void WindowFrontEnd::progressChanged(int percent, bool visible)
 {
   m_window.statusPanels()->setProgress(percent, visible);
+}
+
+void WindowFrontEnd::timerWanted(bool on, int intervalMs)
+{
+  m_window.runController().timerWanted(on, intervalMs);
+}
+
+void WindowFrontEnd::runStateChanged()
+{
+  m_window.applyRunState();
+}
+
+void WindowFrontEnd::breakpointsChanged()
+{
+  m_window.showBreakpoints();
+}
+
+void WindowFrontEnd::consolePageWanted()
+{
+  m_window.showConsolePage();
+}
+
+void WindowFrontEnd::balloonShown(BalloonPlace place, const Text& title, const Text& text, int icon)
+{
+  m_window.showBalloon(place, FromEngine(title), FromEngine(text), icon);
+}
+
+void WindowFrontEnd::dataSelected(int position, int length)
+{
+  m_window.selectData(position, length);
 }
 
 }  // namespace kyps::ide

@@ -21,6 +21,12 @@ class WindowFrontEnd : public FrontEnd {
   void statusIconChanged(int icon) override;
   void statusTextChanged(const Text& text) override;
   void progressChanged(int percent, bool visible) override;
+  void timerWanted(bool on, int intervalMs) override;
+  void runStateChanged() override;
+  void breakpointsChanged() override;
+  void consolePageWanted() override;
+  void balloonShown(BalloonPlace place, const Text& title, const Text& text, int icon) override;
+  void dataSelected(int position, int length) override;
 
  private:
   MainWindow& m_window;

@@ -43,6 +43,14 @@ class ScriptedDialogs : public Dialogs {
     return nextFile();
   }
 
+  std::optional<int> askRealDecimals(int current) override
+  {
+    calls.append({QStringLiteral("decimals"), QString(), QString::number(current)});
+    if (!decimals.isEmpty()) return decimals.takeFirst();
+    noteUnexpected();
+    return std::nullopt;
+  }
+
   // The calls of one kind, as "title|text".
   QStringList asked(const QString& kind) const
   {
@@ -54,6 +62,7 @@ class ScriptedDialogs : public Dialogs {
 
   QList<Answer> answers;
   QList<bool> yesNo;
+  QList<std::optional<int>> decimals;  // an empty answer cancels the window
   QStringList fileNames;  // an empty name cancels the dialog
   QList<Call> calls;
   int unexpectedCalls = 0;

@@ -47,11 +47,10 @@ class WindowCommandsTest : public QObject {
   void programTextCommandsFollowTheText()
   {
     WindowFixture f;
-    const QList<QAction*> textCommands = {f.c().check, f.c().flowchart, f.c().save,         f.c().saveAs,
-                                          f.c().find,  f.c().replace,   f.c().codeSelectAll};
-    const QList<QAction*> laterCommands = {f.c().run,         f.c().step,
-                                           f.c().runNoBreaks, f.c().printNow,
-                                           f.c().exportWeb,   f.c().breakpointsMenu->menuAction()};
+    const QList<QAction*> textCommands = {
+        f.c().check, f.c().flowchart, f.c().save, f.c().saveAs, f.c().find, f.c().replace, f.c().codeSelectAll,
+        f.c().run, f.c().step, f.c().runNoBreaks, f.c().breakpointsMenu->menuAction()};
+    const QList<QAction*> laterCommands = {f.c().printNow, f.c().exportWeb};
     for (QAction* a : textCommands + laterCommands) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
     QVERIFY(!f.c().newProgram->isEnabled());
     QVERIFY(f.c().open->isEnabled());
