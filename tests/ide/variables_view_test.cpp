@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -287,6 +288,39 @@ class VariablesViewTest : public QObject {
     QVERIFY(hint && hint->isVisible());
     QVERIFY(hint->text().contains(balloon));
     if (typed.contains(u'☺')) QVERIFY(hint->text().contains("U+263A"));
+  }
+
+  // Names decide the name column's width; the merged header rows do not.
+  void fittingTheColumns()
+  {
+    Fixture f;
+    f.stepTo(kInsideProcedure);
+    VariablesView& v = f.view();
+    v.setColumnWidth(VariablesModel::kName, 5);
+    v.setColumnWidth(VariablesModel::kValue, 5);
+    v.fitAction()->trigger();
+    const QFontMetrics metrics(v.font());
+    QVERIFY(v.columnWidth(VariablesModel::kName) > metrics.horizontalAdvance("Α[1]"));
+    QVERIFY(v.columnWidth(VariablesModel::kName) < metrics.horizontalAdvance(f.text(8, 1)));
+    QVERIFY(v.columnWidth(VariablesModel::kValue) > metrics.horizontalAdvance("ΑΛΗΘΗΣ"));
+  }
+
+  // Without the highlighting nothing moves the table: rows changed or added
+  // keep the scroll position, and the model is never reset.
+  void followingTheRunKeepsTheScrollPosition()
+  {
+    Fixture f;
+    f.panel.resize(360, 120);
+    f.view().showChangesAction()->trigger();
+    f.stepTo(12);
+    QSignalSpy resets(&f.model(), &QAbstractItemModel::modelReset);
+    f.view().scrollToBottom();
+    const int scrolled = f.view().verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    f.stepTo(kInsideProcedure);
+    QCOMPARE(f.model().rowCount(), 10);
+    QCOMPARE(f.view().verticalScrollBar()->value(), scrolled);
+    QCOMPARE(resets.count(), 0);
   }
 
   void typeColumnFollowsItsMenuItem()
