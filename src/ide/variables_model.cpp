@@ -121,7 +121,7 @@ bool VariablesModel::setData(const QModelIndex& index, const QVariant& value, in
   return true;
 }
 
-bool VariablesModel::sync()
+void VariablesModel::sync()
 {
   const int before = m_rows;
   const int now = static_cast<int>(m_session.symtable2.size());
@@ -137,7 +137,6 @@ bool VariablesModel::sync()
     m_rows = now;
     endInsertRows();
   }
-  return now != before;
 }
 
 bool VariablesModel::isHeaderRow(int row) const

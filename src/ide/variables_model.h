@@ -37,8 +37,7 @@ class VariablesModel : public QAbstractTableModel {
 
   // Tells the views what the engine did since the last call: rows removed
   // from or added at the end, and every remaining cell possibly changed.
-  // True when the number of rows changed.
-  bool sync();
+  void sync();
   // The rows that open an activation (drawn as one merged cell), ascending.
   std::vector<int> headerRows() const;
   bool isHeaderRow(int row) const;

@@ -227,7 +227,6 @@ bool VariablesView::findNext(const QString& text)
 void VariablesView::setShowTypes(bool on)
 {
   m_session.storeOptions.showTypes = on;
-  m_showTypes->setChecked(on);
   setColumnHidden(VariablesModel::kType, !on);
 }
 
@@ -236,7 +235,6 @@ void VariablesView::setShowTypes(bool on)
 void VariablesView::setShowChanges(bool on)
 {
   m_session.storeOptions.showChanges = on;
-  m_showChanges->setChecked(on);
   m_pendingSelection.reset();
   refreshNow();
   if (m_model->rowCount() == 0) {
