@@ -1,6 +1,7 @@
 #include "balloon.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
@@ -34,17 +35,17 @@ Balloon::Balloon(QWidget* parent)
   connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
 }
 
-// The balloon stands below the anchor's middle, kept on the anchor's screen.
 void Balloon::showAt(QWidget* anchor, const QString& title, const QString& text, int icon)
 {
-  const QString file = IconFileFor(icon);
-  m_icon->setPixmap(file.isEmpty() ? QPixmap() : QIcon(file).pixmap(24, 24));
-  m_icon->setVisible(!file.isEmpty());
-  m_title->setText(title);
-  m_text->setText(text);
-  adjustSize();
-  QPoint at = anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() / 3));
-  if (const QScreen* screen = anchor->screen()) {
+  setContents(title, text, icon);
+  showAt(anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() / 3)), title, text, icon);
+}
+
+// Kept on the screen that holds the point.
+void Balloon::showAt(QPoint at, const QString& title, const QString& text, int icon)
+{
+  setContents(title, text, icon);
+  if (const QScreen* screen = QGuiApplication::screenAt(at)) {
     const QRect room = screen->availableGeometry();
     at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() - width())));
     at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() - height())));
@@ -53,6 +54,16 @@ void Balloon::showAt(QWidget* anchor, const QString& title, const QString& text,
   show();
   raise();
   m_timer.start(kShownMs);
+}
+
+void Balloon::setContents(const QString& title, const QString& text, int icon)
+{
+  const QString file = IconFileFor(icon);
+  m_icon->setPixmap(file.isEmpty() ? QPixmap() : QIcon(file).pixmap(24, 24));
+  m_icon->setVisible(!file.isEmpty());
+  m_title->setText(title);
+  m_text->setText(text);
+  adjustSize();
 }
 
 QString Balloon::title() const

@@ -18,7 +18,9 @@ class Balloon : public QFrame {
   explicit Balloon(QWidget* parent);
 
   // The text's lines are separated by "\n"; icon is an engine icon number.
+  // The balloon stands below the anchor's middle, or at a point of the screen.
   void showAt(QWidget* anchor, const QString& title, const QString& text, int icon);
+  void showAt(QPoint globalPos, const QString& title, const QString& text, int icon);
 
   QString title() const;
   QString text() const;
@@ -27,6 +29,8 @@ class Balloon : public QFrame {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
+  void setContents(const QString& title, const QString& text, int icon);
+
   QLabel* m_icon;
   QLabel* m_title;
   QLabel* m_text;

@@ -31,6 +31,8 @@ class HelpWindow;
 class MessagePane;
 class RunController;
 class StatusPanels;
+class VariablesPanel;
+class VariablesView;
 class WindowFrontEnd;
 
 // The pages of the lower pager, by index.
@@ -58,6 +60,7 @@ class MainWindow : public QMainWindow {
   HelpWindow* helpWindow() const { return m_help; }
   QTabWidget* bottomPager() const { return m_bottomPager; }
   StatusPanels* statusPanels() const { return m_status; }
+  VariablesView* variables() const;
   FileCommands& files() { return *m_files; }
   RunController& runController() { return *m_run; }
   Balloon* balloon() const { return m_balloon; }
@@ -87,6 +90,8 @@ class MainWindow : public QMainWindow {
   void showConsolePage();
   void showBalloon(BalloonPlace place, const QString& title, const QString& text, int icon);
   void selectData(int position, int length);
+  void showVariables();
+  void selectVariables(int firstRow, int lastRow, int firstColumn, int lastColumn);
 
   // Commands.
   bool checkProgram();
@@ -140,7 +145,7 @@ class MainWindow : public QMainWindow {
   HelpWindow* m_help = nullptr;
   QTabWidget* m_rightPager = nullptr;
   QTabWidget* m_bottomPager = nullptr;
-  QTableWidget* m_variables = nullptr;
+  VariablesPanel* m_variables = nullptr;
   QTableWidget* m_watches = nullptr;
   QStackedWidget* m_views = nullptr;
   QWidget* m_consolePage = nullptr;

@@ -22,6 +22,7 @@
 #include "menus.h"
 #include "message_pane.h"
 #include "splitter_limits.h"
+#include "variables_panel.h"
 
 namespace kyps::ide {
 namespace {
@@ -101,11 +102,7 @@ QWidget* MainWindow::setupRightPanel()
 
   m_smallSplitter = new QSplitter(Qt::Vertical, m_rightPager);
   m_smallSplitter->setObjectName(QStringLiteral("SmallSplitter"));
-  m_variables = grid(m_smallSplitter, "symtable2", "Μεταβλητές",
-                     {QString(), QStringLiteral("Σύμβολο"), QStringLiteral("Τιμή"), QStringLiteral("Τύπος")});
-  m_variables->setColumnWidth(0, 12);
-  m_variables->setColumnWidth(1, 70);
-  m_variables->setColumnWidth(2, 60);
+  m_variables = new VariablesPanel(m_session, m_smallSplitter);
   auto* watchPanel = new QWidget(m_smallSplitter);
   watchPanel->setObjectName(QStringLiteral("ExprPanel"));
   watchPanel->setAccessibleName(QStringLiteral("Παρακολούθηση εκφράσεων"));

@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include "balloon.h"
 #include "check_command.h"
@@ -17,6 +16,8 @@
 #include "main_window.h"
 #include "menus.h"
 #include "run_controller.h"
+#include "variables_panel.h"
+#include "variables_view.h"
 
 namespace kyps::ide {
 
@@ -81,7 +82,14 @@ void MainWindow::applyRunState()
   c.pause->setEnabled(run.pause);
   c.stop->setEnabled(run.stop);
   const bool active = m_session.run.ExecActive;
-  if (active && !m_runShown) m_rightPager->setCurrentIndex(1);
+  if (active && !m_runShown) {
+    m_rightPager->setCurrentIndex(1);
+    variables()->fitColumns();
+  }
+  if (!active && m_runShown) {
+    variables()->refreshNow();
+    variables()->fitColumns();
+  }
   m_runShown = active;
   m_code->setRunning(active);
   m_data->setRunning(active);
@@ -113,8 +121,25 @@ void MainWindow::showConsolePage()
 
 void MainWindow::showBalloon(BalloonPlace place, const QString& title, const QString& text, int icon)
 {
-  QWidget* anchor = place == BalloonPlace::Console ? static_cast<QWidget*>(m_console) : m_variables;
-  m_balloon->showAt(anchor, title, text, icon);
+  if (place == BalloonPlace::Variables)
+    variables()->showBalloon(title, text, icon);
+  else
+    m_balloon->showAt(m_console, title, text, icon);
+}
+
+VariablesView* MainWindow::variables() const
+{
+  return m_variables->view();
+}
+
+void MainWindow::showVariables()
+{
+  variables()->scheduleRefresh();
+}
+
+void MainWindow::selectVariables(int firstRow, int lastRow, int firstColumn, int lastColumn)
+{
+  variables()->select(firstRow, lastRow, firstColumn, lastColumn);
 }
 
 // position is 1-based in the data text, which keeps the editor's line ends.

@@ -92,4 +92,14 @@ void WindowFrontEnd::dataSelected(int position, int length)
   m_window.selectData(position, length);
 }
 
+void WindowFrontEnd::variablesChanged()
+{
+  m_window.showVariables();
+}
+
+void WindowFrontEnd::variablesSelected(int firstRow, int lastRow, int firstColumn, int lastColumn)
+{
+  m_window.selectVariables(firstRow, lastRow, firstColumn, lastColumn);
+}
+
 }  // namespace kyps::ide

@@ -27,6 +27,8 @@ class WindowFrontEnd : public FrontEnd {
   void consolePageWanted() override;
   void balloonShown(BalloonPlace place, const Text& title, const Text& text, int icon) override;
   void dataSelected(int position, int length) override;
+  void variablesChanged() override;
+  void variablesSelected(int firstRow, int lastRow, int firstColumn, int lastColumn) override;
 
  private:
   MainWindow& m_window;

@@ -243,6 +243,28 @@ class RunCommandsTest : public QObject {
     QCOMPARE(f.dialogs->asked("decimals"), QStringList{"|2"});
   }
 
+  // With "Άντληση δεδομένων" the values come from the data editor; a value
+  // of the wrong type stops the run and is selected there.
+  void inputFromTheDataEditor()
+  {
+    WindowFixture f;
+    const char* const program =
+        "ΠΡΟΓΡΑΜΜΑ Δεδομένα\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β\n  ΧΑΡΑΚΤΗΡΕΣ: ό\nΑΡΧΗ\n"
+        "  ΔΙΑΒΑΣΕ ό\n  ΔΙΑΒΑΣΕ α, β\n  ΓΡΑΨΕ ό, α + β\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ";
+    f.code().setEditorText(program);
+    f.c().dataOption->trigger();
+    f.w().dataEditor()->setEditorText("Νίκος Παππάς\n3  4\n");
+    f.c().run->trigger();
+    QTRY_VERIFY(!running(f.w()));
+    QCOMPARE(consoleText(f.w()), QStringLiteral("Νίκος Παππάς\n3\n4\nΝίκος Παππάς 7 \n"));
+
+    f.w().dataEditor()->setEditorText("Νίκος\n3 x4\n");
+    f.c().run->trigger();
+    QTRY_VERIFY(!running(f.w()));
+    QVERIFY(f.w().messagePane()->pageText().contains("Σφάλμα στο αρχείο δεδομένων."));
+    QCOMPARE(f.w().dataEditor()->selectedText(), QStringLiteral("x4"));
+  }
+
   // At full speed a long run goes on in stretches between which the window
   // answers: pause and stop take effect at once.
   void aLongRunAnswersPauseAndStop()
