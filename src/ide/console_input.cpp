@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
-
 #include <algorithm>
 
 #include "console_view.h"
@@ -16,7 +15,10 @@
 namespace kyps::ide {
 namespace {
 
-bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool isEnter(const QKeyEvent* e)
+{
+  return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
 
 // A key that types its text. AltGr may come as Ctrl+Alt.
 bool isTyping(const QKeyEvent* e)
@@ -114,7 +116,8 @@ void ConsoleView::cutInput()
 {
   const auto input = inputRange();
   QTextCursor c = textCursor();
-  if (!input || !c.hasSelection() || c.selectionStart() < input->start || c.selectionEnd() > input->end) return;
+  if (!input || !c.hasSelection() || c.selectionStart() < input->start || c.selectionEnd() > input->end)
+    return;
   copy();
   c.removeSelectedText();
   setTextCursor(c);

@@ -13,7 +13,10 @@
 namespace kyps::ide {
 namespace {
 
-int textSize(const Text& text) { return static_cast<int>(text.size()); }
+int textSize(const Text& text)
+{
+  return static_cast<int>(text.size());
+}
 
 // One engine byte is one character of the document and "\n" one block
 // separator, so engine offsets are document positions.
@@ -159,26 +162,23 @@ QString ConsoleView::typedInput() const
 void ConsoleView::confirmInput()
 {
   if (!m_waiting || !m_session.console.WaitingForInput) return;
-  const QString typed = typedInput();
-  const QByteArray utf8 = typed.toUtf8();
-  const DecodeResult converted = fromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  const QByteArray utf8 = typedInput().toUtf8();
+  const DecodeResult converted =
+      fromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
   if (converted.problems.empty()) {
     if (!ConfirmInput(m_session, converted.text)) dropTypedInput();
     syncNow();
   } else {
-    refuseUnrepresentable(typed);
+    refuseUnrepresentable(converted.problems.front().codePoint);
   }
   // The button "OK" took the focus; the user types again here.
   if (m_waiting) setFocus();
 }
 
-// The engine cannot hold the character: the user corrects the typed text.
-void ConsoleView::refuseUnrepresentable(const QString& typed)
+// The engine cannot hold the character: the typed text stays for the user
+// to correct.
+void ConsoleView::refuseUnrepresentable(char32_t cp)
 {
-  const QByteArray utf8 = typed.toUtf8();
-  const char32_t cp = fromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())))
-                          .problems.front()
-                          .codePoint;
   m_session.ui->balloonShown(BalloonPlace::Console, CP("Μη-έγκυρος χαρακτήρας"),
                              CP("Ο χαρακτήρας με κωδικό ") + codePoint(cp) +
                                  CP(" δεν υπάρχει στην ελληνική κωδικοσελίδα Windows-1253.\n\n"

@@ -80,7 +80,7 @@ class ConsoleView : public QPlainTextEdit {
   void placeCaretAtInput();
   void holdCaret();
   void toggleBlink();
-  void refuseUnrepresentable(const QString& typed);
+  void refuseUnrepresentable(char32_t cp);
 
   // The editing of the typed text; each refuses what would reach the output.
   void typeText(const QString& text);

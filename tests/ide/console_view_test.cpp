@@ -1,12 +1,14 @@
 // The console widget on a real run: output shown, a prompt and ΔΙΑΒΑΣΕ, the
 // typed value confirmed with Enter, and the rules that keep the output and
 // the input point where the run put them.
+#include "ide/console_view.h"
+
 #include <QClipboard>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QtTest>
 #include <functional>
 
-#include "ide/console_view.h"
 #include "interp/run_control.h"
 #include "support/greek.h"
 
@@ -82,12 +84,26 @@ struct ConsoleRun : FrontEnd {
       if (row.Name == G(name)) return QString::fromStdString(U(row.Value));
     return QStringLiteral("(none)");
   }
-  // A click on a 0-based line and column of the console.
-  void click(int line, int column)
+  // A 0-based line and column of the console, in the viewport.
+  QPoint pointAt(int line, int column) const
   {
     QTextCursor c(view.document()->findBlockByNumber(line));
     c.setPosition(c.position() + column);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(c).center());
+    return view.cursorRect(c).center();
+  }
+  void click(int line, int column)
+  {
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, pointAt(line, column));
+  }
+  void drop(int line, int column, const QString& text)
+  {
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at = pointAt(line, column);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &enter);
+    QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &dropped);
   }
 
   Session s;
@@ -118,8 +134,9 @@ class ConsoleViewTest : public QObject {
     ConsoleRun r;
     int refreshes = 0;
     connect(&r.view, &QPlainTextEdit::textChanged, [&] { ++refreshes; });
-    QVERIFY(!r.start("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι\nΑΡΧΗ\n"
-                     "  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 300\n    ΓΡΑΨΕ ι\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+    QVERIFY(
+        !r.start("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι\nΑΡΧΗ\n"
+                 "  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 300\n    ΓΡΑΨΕ ι\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
     QCOMPARE(r.view.toPlainText(), QString());
     QTRY_COMPARE(r.view.document()->blockCount(), 301);
     QCOMPARE(refreshes, 1);
@@ -186,15 +203,17 @@ class ConsoleViewTest : public QObject {
       for (int i = 0; i < 5; ++i) r.key(Qt::Key_Left);
     }) << "742";
     QTest::newRow("Up stays on the input line") << Act([](ConsoleRun& r) { r.key(Qt::Key_Up); }) << "427";
-    QTest::newRow("Ctrl+Home") << Act([](ConsoleRun& r) { r.key(Qt::Key_Home, Qt::ControlModifier); }) << "427";
+    QTest::newRow("Ctrl+Home") << Act([](ConsoleRun& r) { r.key(Qt::Key_Home, Qt::ControlModifier); })
+                               << "427";
     QTest::newRow("a click on the output") << Act([](ConsoleRun& r) { r.click(0, 3); }) << "427";
     QTest::newRow("a click on the prompt") << Act([](ConsoleRun& r) { r.click(1, 2); }) << "742";
     QTest::newRow("a click between the digits") << Act([](ConsoleRun& r) { r.click(1, 8); }) << "472";
     QTest::newRow("Backspace stops at the prompt") << Act([](ConsoleRun& r) {
       for (int i = 0; i < 4; ++i) r.key(Qt::Key_Backspace);
     }) << "7";
-    QTest::newRow("Ctrl+Backspace") << Act([](ConsoleRun& r) { r.key(Qt::Key_Backspace, Qt::ControlModifier); })
-                                    << "7";
+    QTest::newRow("Ctrl+Backspace") << Act([](ConsoleRun& r) {
+      r.key(Qt::Key_Backspace, Qt::ControlModifier);
+    }) << "7";
     QTest::newRow("Delete on a selection of the output") << Act([](ConsoleRun& r) {
       QTextCursor output(r.view.document());
       output.setPosition(4, QTextCursor::KeepAnchor);
@@ -210,6 +229,9 @@ class ConsoleViewTest : public QObject {
       r.key(Qt::Key_Home, Qt::ShiftModifier);
       r.key(Qt::Key_Backspace);
     }) << "7";
+    QTest::newRow("a drop on the output is refused")
+        << Act([](ConsoleRun& r) { r.drop(0, 2, "5"); }) << "427";
+    QTest::newRow("a drop between the digits") << Act([](ConsoleRun& r) { r.drop(1, 8, "5"); }) << "4572";
     QTest::newRow("a paste of one line") << Act([](ConsoleRun& r) {
       QGuiApplication::clipboard()->setText("5\n");
       r.view.paste();
