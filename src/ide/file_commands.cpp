@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 
 #include "code_editor.h"
 #include "editor_text.h"
 #include "examples.h"
 #include "file_format.h"
+#include "interp/console.h"
 #include "main_window.h"
 
 namespace kyps::ide {
@@ -250,7 +250,7 @@ void FileCommands::newProgram()
   offerToSaveData();
   m_window.programEditor()->setEditorText({});
   m_window.clearExecutionReview();
-  m_window.console()->clear();
+  ClearConsole(m_window.session());
   m_window.focusProgramEditor();
   setCurrentFile({});
   setSaved(true);

@@ -20,6 +20,7 @@
 #include "balloon.h"
 #include "caption_tool_bar.h"
 #include "check_command.h"
+#include "console_view.h"
 #include "checker/report/pages.h"
 #include "checker/report/reporter.h"
 #include "code_editor.h"
@@ -31,6 +32,7 @@
 #include "file_format.h"
 #include "find_dialogs.h"
 #include "help_window.h"
+#include "interp/console.h"
 #include "menus.h"
 #include "message_pane.h"
 #include "run_controller.h"
@@ -132,6 +134,7 @@ void MainWindow::connectEditors()
           [this] { ApplyClipboard(m_commands); });
   connect(m_bottomPager, &QTabWidget::currentChanged, this, [this](int page) {
     if (page == kDataPage) m_data->setFocus();
+    if (page == kConsolePage && m_console->isWaiting()) m_console->setFocus();
   });
   connect(m_messages, &MessagePane::topicChosen, m_help, &HelpWindow::showPage);
   connect(m_files.get(), &FileCommands::savedChanged, m_status, &StatusPanels::setSaved);
@@ -243,7 +246,7 @@ void MainWindow::setDataOption(bool on)
 void MainWindow::resetDataOption()
 {
   m_data->setEditorText({});
-  m_console->clear();
+  ClearConsole(m_session);
   setDataOption(false);
 }
 
@@ -310,7 +313,7 @@ void MainWindow::focusProgramEditor()
 bool MainWindow::checkProgram()
 {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_console->clear();
+  ClearConsole(m_session);
   const bool passed = CheckEditorText(m_session, m_code->text());
   QApplication::restoreOverrideCursor();
   return passed;

@@ -11,7 +11,6 @@
 #include "dialogs.h"
 #include "themes.h"
 
-class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QSplitter;
@@ -24,6 +23,7 @@ namespace kyps::ide {
 class Balloon;
 class CaptionToolBar;
 class CodeEditor;
+class ConsoleView;
 class EditCommands;
 class FileCommands;
 class FindDialog;
@@ -55,7 +55,7 @@ class MainWindow : public QMainWindow {
   const Commands& commands() const { return m_commands; }
   CodeEditor* programEditor() const { return m_code; }
   CodeEditor* dataEditor() const { return m_data; }
-  QPlainTextEdit* console() const { return m_console; }
+  ConsoleView* console() const { return m_console; }
   MessagePane* messagePane() const { return m_messages; }
   HelpWindow* helpWindow() const { return m_help; }
   QTabWidget* bottomPager() const { return m_bottomPager; }
@@ -91,6 +91,8 @@ class MainWindow : public QMainWindow {
   void showBalloon(BalloonPlace place, const QString& title, const QString& text, int icon);
   void selectData(int position, int length);
   void showVariables();
+  void showConsole();
+  void awaitInput(bool waiting);
   void selectVariables(int firstRow, int lastRow, int firstColumn, int lastColumn);
 
   // Commands.
@@ -139,7 +141,7 @@ class MainWindow : public QMainWindow {
 
   CodeEditor* m_code = nullptr;
   CodeEditor* m_data = nullptr;
-  QPlainTextEdit* m_console = nullptr;
+  ConsoleView* m_console = nullptr;
   QPushButton* m_enterKey = nullptr;
   MessagePane* m_messages = nullptr;
   HelpWindow* m_help = nullptr;

@@ -18,6 +18,7 @@
 
 #include "caption_tool_bar.h"
 #include "code_editor.h"
+#include "console_view.h"
 #include "main_window.h"
 #include "menus.h"
 #include "message_pane.h"
@@ -154,16 +155,7 @@ QWidget* MainWindow::setupBottomPanel()
 QWidget* MainWindow::setupConsolePage()
 {
   m_consolePage = new QWidget(this);
-  m_console = new QPlainTextEdit(m_consolePage);
-  m_console->setObjectName(QStringLiteral("Screen"));
-  m_console->setAccessibleName(QStringLiteral("Οθόνη"));
-  m_console->setReadOnly(true);
-  m_console->setFont(QFont(EditorFontFamily(), 10));
-  m_console->setContextMenuPolicy(Qt::CustomContextMenu);
-  QPalette paper = m_console->palette();
-  paper.setColor(QPalette::Base, Qt::white);
-  paper.setColor(QPalette::Text, Qt::black);
-  m_console->setPalette(paper);
+  m_console = new ConsoleView(m_session, m_consolePage);
   m_enterKey = new QPushButton(QStringLiteral("OK"), m_consolePage);
   m_enterKey->setObjectName(QStringLiteral("EnterKey"));
   m_enterKey->hide();

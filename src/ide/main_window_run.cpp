@@ -1,7 +1,7 @@
 // Running a program from the window: the run commands, the execution timer,
 // breakpoints in the gutter, the active line and what the run shows.
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 
@@ -9,6 +9,7 @@
 #include "check_command.h"
 #include "code_editor.h"
 #include "command_states.h"
+#include "console_view.h"
 #include "editor_text.h"
 #include "interp/breakpoints.h"
 #include "interp/console.h"
@@ -42,6 +43,7 @@ void MainWindow::connectRunCommands()
     if (const auto decimals = m_dialogs->askRealDecimals(m_session.console.RealDecimals))
       SetRealDecimals(m_session, *decimals);
   });
+  connect(m_enterKey, &QPushButton::clicked, m_console, &ConsoleView::confirmInput);
   connect(m_speed, &QSlider::valueChanged, this, [this](int position) { SetSpeed(m_session, position); });
 
   connect(m_run, &RunController::ticksDone, this, [this] {
@@ -87,6 +89,7 @@ void MainWindow::applyRunState()
     variables()->fitColumns();
   }
   if (!active && m_runShown) {
+    m_console->syncNow();
     variables()->refreshNow();
     variables()->fitColumns();
   }
@@ -125,6 +128,20 @@ void MainWindow::showBalloon(BalloonPlace place, const QString& title, const QSt
     variables()->showBalloon(title, text, icon);
   else
     m_balloon->showAt(m_console, title, text, icon);
+}
+
+void MainWindow::showConsole()
+{
+  m_console->scheduleSync();
+}
+
+// The console takes the focus while it waits; afterwards the program editor
+// has it back, until the next ΔΙΑΒΑΣΕ.
+void MainWindow::awaitInput(bool waiting)
+{
+  m_console->setWaiting(waiting);
+  m_enterKey->setVisible(waiting);
+  if (!waiting && m_session.run.ExecActive) m_code->setFocus();
 }
 
 VariablesView* MainWindow::variables() const

@@ -82,6 +82,16 @@ void WindowFrontEnd::consolePageWanted()
   m_window.showConsolePage();
 }
 
+void WindowFrontEnd::consoleChanged()
+{
+  m_window.showConsole();
+}
+
+void WindowFrontEnd::inputAwaited(bool waiting)
+{
+  m_window.awaitInput(waiting);
+}
+
 void WindowFrontEnd::balloonShown(BalloonPlace place, const Text& title, const Text& text, int icon)
 {
   m_window.showBalloon(place, FromEngine(title), FromEngine(text), icon);

@@ -25,6 +25,8 @@ class WindowFrontEnd : public FrontEnd {
   void runStateChanged() override;
   void breakpointsChanged() override;
   void consolePageWanted() override;
+  void consoleChanged() override;
+  void inputAwaited(bool waiting) override;
   void balloonShown(BalloonPlace place, const Text& title, const Text& text, int icon) override;
   void dataSelected(int position, int length) override;
   void variablesChanged() override;

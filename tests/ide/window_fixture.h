@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ide/code_editor.h"
+#include "ide/console_view.h"
 #include "ide/file_commands.h"
 #include "ide/main_window.h"
 #include "scripted_dialogs.h"
