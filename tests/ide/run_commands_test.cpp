@@ -4,7 +4,12 @@
 #include <QMenu>
 #include <QSlider>
 
+#include <QPushButton>
+#include <QTableView>
+
 #include "ide/balloon.h"
+#include "ide/variables_model.h"
+#include "ide/variables_view.h"
 #include "ide/editor_text.h"
 #include "ide/message_pane.h"
 #include "ide/run_controller.h"
@@ -263,6 +268,99 @@ class RunCommandsTest : public QObject {
     QTRY_VERIFY(!running(f.w()));
     QVERIFY(f.w().messagePane()->pageText().contains("Σφάλμα στο αρχείο δεδομένων."));
     QCOMPARE(f.w().dataEditor()->selectedText(), QStringLiteral("x4"));
+  }
+
+  // ΔΙΑΒΑΣΕ waits at the prompt: the value typed into the console is taken
+  // with Enter or "OK"; a value of the wrong type is explained and typed again.
+  // Run and step do not go on while the run waits.
+  void typedInputThroughTheConsole()
+  {
+    WindowFixture f;
+    f.code().setEditorText(
+        "ΠΡΟΓΡΑΜΜΑ Είσοδος\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\n  ΠΡΑΓΜΑΤΙΚΕΣ: β\nΑΡΧΗ\n"
+        "  ΓΡΑΨΕ_ 'α ='\n  ΔΙΑΒΑΣΕ α\n  ΓΡΑΨΕ_ 'β ='\n  ΔΙΑΒΑΣΕ β\n  ΓΡΑΨΕ α + β\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+    f.c().run->trigger();
+    ConsoleView& console = *f.w().console();
+    QTRY_VERIFY(console.isWaiting());
+    QCOMPARE(f.w().statusPanels()->text(), QStringLiteral("Αναμονή για πληκτρολόγηση δεδομένων..."));
+    QCOMPARE(f.w().statusPanels()->icon(), 91);
+    QCOMPARE(f.w().bottomPager()->currentIndex(), int(kConsolePage));
+    auto* ok = f.w().findChild<QPushButton*>(QStringLiteral("EnterKey"));
+    QVERIFY(ok && ok->isVisible());
+    QTRY_VERIFY(console.hasFocus());
+    QCOMPARE(console.toPlainText(), QStringLiteral("α = "));
+
+    f.c().step->trigger();  // no tick while the run waits
+    f.c().run->trigger();
+    QVERIFY(console.isWaiting());
+    QCOMPARE(f.code().activeLine(), 6);
+
+    QTest::keyClicks(&console, "7.5");
+    QTest::keyClick(&console, Qt::Key_Return);
+    QVERIFY(console.isWaiting());
+    QCOMPARE(f.w().balloon()->title(), QStringLiteral("Λάθος τύπος δεδομένων"));
+    QVERIFY(f.w().balloon()->text().contains("Δόθηκε : ΠΡΑΓΜΑΤΙΚΗ τιμή"));
+    QCOMPARE(console.toPlainText(), QStringLiteral("α = "));
+
+    QTest::keyClicks(&console, "7");
+    QTest::keyClick(&console, Qt::Key_Return);
+    QTRY_COMPARE(console.toPlainText(), QStringLiteral("α = 7\nβ = "));
+    QTRY_VERIFY(console.isWaiting());
+    QTest::keyClicks(&console, "2");
+    ok->click();
+    QTRY_VERIFY(!running(f.w()));
+    QCOMPARE(console.toPlainText(), QStringLiteral("α = 7\nβ = 2\n9 \n"));
+    QVERIFY(!ok->isVisible());
+    QVERIFY(console.markerShown(0) && console.markerShown(1) && !console.markerShown(2));
+  }
+
+  // Stopping while the run waits ends the wait and empties the console.
+  void stoppingWhileInputIsAwaited()
+  {
+    WindowFixture f;
+    f.code().setEditorText(
+        "ΠΡΟΓΡΑΜΜΑ Στάση\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ 'Δώσε'\n  ΔΙΑΒΑΣΕ α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+    f.c().run->trigger();
+    QTRY_VERIFY(f.w().console()->isWaiting());
+    f.c().stop->trigger();
+    QVERIFY(!f.w().console()->isWaiting());
+    QCOMPARE(f.w().console()->toPlainText(), QString());
+    QVERIFY(!f.w().findChild<QPushButton*>(QStringLiteral("EnterKey"))->isVisible());
+    QVERIFY(!f.code().isReadOnly());
+  }
+
+  // The variables table follows a procedure call: the procedure's block with
+  // its parameter, then the caller's rows alone again with their history.
+  void theVariablesTableDuringACall()
+  {
+    WindowFixture f;
+    f.code().setEditorText(
+        "ΠΡΟΓΡΑΜΜΑ Κλήση\nΣΤΑΘΕΡΕΣ\n  Ν = 2\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: κ\nΑΡΧΗ\n  κ <-- 5\n"
+        "  ΚΑΛΕΣΕ Αύξηση(κ)\n  ΓΡΑΨΕ κ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+        "ΔΙΑΔΙΚΑΣΙΑ Αύξηση(π)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: π\nΑΡΧΗ\n  π <-- π + 2\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ");
+    emit f.code().gutterClicked(14);  // π <-- π + 2
+    f.c().run->trigger();
+    QTRY_COMPARE(f.code().activeLine(), 14);
+    QTableView& view = *f.w().variables();
+    QAbstractItemModel& m = *view.model();
+    auto cell = [&](int row, int column) { return m.index(row, column).data().toString(); };
+    QTRY_COMPARE(m.rowCount(), 5);
+    QCOMPARE(cell(0, VariablesModel::kName), QStringLiteral("ΠΡΟΓΡΑΜΜΑ  Κλήση"));
+    QVERIFY(view.columnSpan(0, VariablesModel::kName) >= 3);
+    QVERIFY(m.index(1, VariablesModel::kName).data(Qt::FontRole).value<QFont>().italic());  // Ν
+    QCOMPARE(cell(3, VariablesModel::kName), QStringLiteral("ΔΙΑΔΙΚΑΣΙΑ  Αύξηση(π)"));
+    QCOMPARE(cell(4, VariablesModel::kName), QStringLiteral("π"));
+    QCOMPARE(cell(4, VariablesModel::kValue), QStringLiteral("5"));
+    QCOMPARE(cell(4, VariablesModel::kParam), QStringLiteral("κ"));
+    QCOMPARE(m.index(4, VariablesModel::kName).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
+    QVERIFY(view.isColumnHidden(VariablesModel::kParam));
+
+    f.c().run->trigger();
+    QTRY_VERIFY(!running(f.w()));
+    QCOMPARE(m.rowCount(), 3);
+    QCOMPARE(cell(2, VariablesModel::kValue), QStringLiteral("7"));
+    QCOMPARE(cell(2, VariablesModel::kHistory), QStringLiteral("5,7"));
+    QCOMPARE(f.w().console()->toPlainText(), QStringLiteral("7 \n"));
   }
 
   // At full speed a long run goes on in stretches between which the window
