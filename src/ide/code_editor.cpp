@@ -79,9 +79,6 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent)
   m_errorMarker = markerDefine(RightTriangle);
   setMarkerBackgroundColor(QColor(0xD0, 0x20, 0x20), m_errorMarker);
   setMarkerForegroundColor(QColor(0x80, 0x00, 0x00), m_errorMarker);
-  m_activeMarker = markerDefine(RightArrow);
-  setMarkerBackgroundColor(QColor(0x20, 0xA0, 0x30), m_activeMarker);
-  setMarkerForegroundColor(QColor(0x10, 0x50, 0x18), m_activeMarker);
   m_errorLineMarker = markerDefine(Background);
   setMarkerBackgroundColor(QColor(0xFF, 0xD9, 0xD9), m_errorLineMarker);
   m_breakMarker = markerDefine(Circle);
@@ -89,7 +86,10 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent)
   setMarkerForegroundColor(QColor(0x80, 0x00, 0x00), m_breakMarker);
   m_breakLineMarker = markerDefine(Background);
   setMarkerBackgroundColor(QColor(0xFF, 0xFF, 0x80), m_breakLineMarker);
-  // Defined last, so that it is drawn over a breakpoint's yellow.
+  // Defined last, so that they are drawn over a breakpoint's dot and yellow.
+  m_activeMarker = markerDefine(RightArrow);
+  setMarkerBackgroundColor(QColor(0x20, 0xA0, 0x30), m_activeMarker);
+  setMarkerForegroundColor(QColor(0x10, 0x50, 0x18), m_activeMarker);
   m_activeLineMarker = markerDefine(Background);
   setMarkerBackgroundColor(QColor(0xB8, 0xE0, 0xB8), m_activeLineMarker);
   setMarginMarkerMask(kMarkerMargin, (1 << m_errorMarker) | (1 << m_activeMarker) | (1 << m_breakMarker));
@@ -241,10 +241,12 @@ int CodeEditor::activeLine() const
   return static_cast<int>(SendScintilla(SCI_MARKERNEXT, 0L, static_cast<long>(1u << m_activeMarker)));
 }
 
+// The caret line's highlight would hide the active line's.
 void CodeEditor::setRunning(bool running)
 {
   setReadOnly(running);
   setCaretWidth(running ? 0 : 1);
+  setCaretLineVisible(!running && !hasErrorMarks());
 }
 
 void CodeEditor::setBreakpoints(const std::set<int>& lines)

@@ -1,9 +1,14 @@
 // Draws the main window into a PNG, for looking at it without a desktop:
-//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] ide_screenshot OUT.png THEME [PROGRAM] [check]
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] ide_screenshot OUT.png THEME [PROGRAM] [check|demo|run]
 // THEME is 0..6 in the order of the appearance cycle; PROGRAM (UTF-8) is typed
-// into the editor as it is.
+// into the editor as it is. "run" runs it: KYPS_BREAKS="12,20" puts
+// breakpoints on those lines (from 1), KYPS_INPUT="5;Νίκος" types the values
+// into the console as ΔΙΑΒΑΣΕ asks for them; the picture is taken when the
+// run stops or waits for a value that is not in the list.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -11,10 +16,50 @@
 #include "checker/report/reporter.h"
 #include "ide/caption_tool_bar.h"
 #include "ide/code_editor.h"
+#include "ide/console_view.h"
+#include "ide/run_controller.h"
 #include "ide/help_window.h"
 #include "ide/main_window.h"
 #include "ide/message_pane.h"
 #include "scripted_dialogs.h"
+
+namespace {
+
+void pumpWhile(const std::function<bool()>& busy)
+{
+  QElapsedTimer clock;
+  clock.start();
+  while (busy() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void typeInto(QWidget* widget, const QString& text)
+{
+  for (QChar c : text) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &key);
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(widget, &enter);
+}
+
+void runProgram(kyps::ide::MainWindow& window)
+{
+  for (const QString& line : qEnvironmentVariable("KYPS_BREAKS").split(u',', Qt::SkipEmptyParts))
+    emit window.programEditor()->gutterClicked(line.toInt() - 1);
+  QStringList inputs = qEnvironmentVariable("KYPS_INPUT").split(u';', Qt::SkipEmptyParts);
+  const kyps::Session& s = window.session();
+  window.commands().run->trigger();
+  for (;;) {
+    pumpWhile([&] { return window.runController().timerActive(); });
+    if (!s.console.WaitingForInput || inputs.isEmpty()) break;
+    typeInto(window.console(), inputs.takeFirst());
+  }
+  QElapsedTimer frames;  // the views catch up once a frame
+  frames.start();
+  pumpWhile([&] { return frames.elapsed() < 100; });
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,6 +80,7 @@ int main(int argc, char** argv)
   }
   window.setTheme(static_cast<kyps::ide::Theme>(args.at(2).toInt()));
   if (args.size() > 4 && args.at(4) == QLatin1String("check")) window.checkProgram();
+  if (args.size() > 4 && args.at(4) == QLatin1String("run")) runProgram(window);
   // "demo": an error of the kind the checker reports, on the line of the first
   // ΓΡΑΨΕ, with quoted names, a comparison table and a help topic.
   if (args.size() > 4 && args.at(4) == QLatin1String("demo")) {
