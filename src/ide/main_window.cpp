@@ -228,6 +228,7 @@ void MainWindow::clearExecutionReview()
 
 void MainWindow::setDataOption(bool on)
 {
+  m_session.run.DataOption = on;  // a run under way reads its next value by the option as it is then
   {
     const QSignalBlocker block(m_commands.dataOption);
     m_commands.dataOption->setChecked(on);
