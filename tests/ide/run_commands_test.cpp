@@ -203,6 +203,23 @@ class RunCommandsTest : public QObject {
     QCOMPARE(f.code().breakpoints(), (std::set<int>{4}));
     f.c().removeAllBreaks->trigger();
     QVERIFY(f.code().breakpoints().empty());
+
+    // The gutter's own menu acts on the line that was right-clicked.
+    auto* gutterMenu = f.w().findChild<QMenu*>(QStringLiteral("GutterPopupMenu"));
+    QVERIFY(gutterMenu);
+    emit f.code().gutterMenuWanted(7, f.code().mapToGlobal(QPoint(5, 5)));
+    QTRY_VERIFY(gutterMenu->isVisible());
+    QVERIFY(f.c().gutterAddBreak->isEnabled());
+    QVERIFY(!f.c().gutterRemoveBreak->isEnabled());
+    QVERIFY(!f.c().gutterRemoveAllBreaks->isEnabled());
+    gutterMenu->close();
+    f.c().gutterAddBreak->trigger();
+    QCOMPARE(f.code().breakpoints(), (std::set<int>{7}));
+    emit f.code().gutterMenuWanted(7, f.code().mapToGlobal(QPoint(5, 5)));
+    QVERIFY(!f.c().gutterAddBreak->isEnabled());
+    gutterMenu->close();
+    f.c().gutterRemoveBreak->trigger();
+    QVERIFY(f.code().breakpoints().empty());
   }
 
   // A run-time error stops the run, shows its message and marks, and leaves
