@@ -86,9 +86,13 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   setTheme(Theme::Office2003Silver);
 }
 
+// The widgets and the timer that read the session go before it does (the
+// window's children would otherwise outlive its members).
 MainWindow::~MainWindow()
 {
   m_session.ui = &Session::silentFrontEnd();
+  delete m_run;
+  delete takeCentralWidget();
 }
 
 void MainWindow::start(const QString& commandLineFile)
