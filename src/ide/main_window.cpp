@@ -33,6 +33,7 @@
 #include "find_dialogs.h"
 #include "help_window.h"
 #include "interp/console.h"
+#include "interp/run_control.h"
 #include "menus.h"
 #include "message_pane.h"
 #include "run_controller.h"
@@ -222,7 +223,7 @@ void MainWindow::userTouchedProgram()
 
 void MainWindow::stopRunIfActive()
 {
-  if (m_session.run.ExecActive && m_session.stopRun) m_session.stopRun();
+  if (m_session.run.ExecActive) Termatismos_Action(m_session);
 }
 
 void MainWindow::clearExecutionReview()

@@ -134,6 +134,22 @@ class RunCommandsTest : public QObject {
     QCOMPARE(f.code().activeLine(), -1);
   }
 
+  // A new program stops the run under way first.
+  void aNewProgramStopsTheRun()
+  {
+    WindowFixture f;
+    f.dialogs->alwaysNo = true;
+    f.code().setEditorText(kCounting);
+    f.w().findChild<QSlider*>(QStringLiteral("TAXYTHTA"))->setValue(1);
+    f.c().run->trigger();
+    QVERIFY(running(f.w()));
+    f.c().newProgram->trigger();
+    QVERIFY(!running(f.w()));
+    QVERIFY(!f.w().runController().timerActive());
+    QVERIFY(!f.code().isReadOnly());
+    QVERIFY(f.code().isBlank());
+  }
+
   // The delay between ticks follows the speed bar: 2501 - 500 x position ms.
   void theSpeedBarSetsTheInterval()
   {
