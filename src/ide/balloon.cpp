@@ -38,13 +38,18 @@ Balloon::Balloon(QWidget* parent)
 void Balloon::showAt(QWidget* anchor, const QString& title, const QString& text, int icon)
 {
   setContents(title, text, icon);
-  showAt(anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() / 3)), title, text, icon);
+  popUp(anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() / 3)));
 }
 
-// Kept on the screen that holds the point.
 void Balloon::showAt(QPoint at, const QString& title, const QString& text, int icon)
 {
   setContents(title, text, icon);
+  popUp(at);
+}
+
+// Kept on the screen that holds the point.
+void Balloon::popUp(QPoint at)
+{
   if (const QScreen* screen = QGuiApplication::screenAt(at)) {
     const QRect room = screen->availableGeometry();
     at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() - width())));

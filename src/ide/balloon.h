@@ -30,6 +30,7 @@ class Balloon : public QFrame {
 
  private:
   void setContents(const QString& title, const QString& text, int icon);
+  void popUp(QPoint at);
 
   QLabel* m_icon;
   QLabel* m_title;

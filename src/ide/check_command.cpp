@@ -9,17 +9,12 @@
 namespace kyps::ide {
 namespace {
 
-Text codePoint(char32_t cp)
-{
-  return "U+" + QString::number(static_cast<uint>(cp), 16).toUpper().rightJustified(4, u'0').toStdString();
-}
-
 void reportUnrepresentable(Session& s, const Unrepresentable& u)
 {
   RunCommand(s, [&] {
     ClearError(s);
     CreateError(s, u.line, u.column, 1, CP("Μη-έγκυρος χαρακτήρας."),
-                CP("Ο χαρακτήρας με κωδικό ") + codePoint(u.codePoint) +
+                CP("Ο χαρακτήρας με κωδικό ") + CodePointName(u.codePoint).toStdString() +
                     CP(" δεν υπάρχει στην ελληνική κωδικοσελίδα Windows-1253 και δεν μπορεί να "
                        "χρησιμοποιηθεί σε πρόγραμμα."),
                 CP("Σβήστε τον υπογραμμισμένο χαρακτήρα και γράψτε τον ξανά από το πληκτρολόγιο."));

@@ -28,11 +28,6 @@ QTextCursor rangeCursor(QTextDocument* document, int from, int to)
   return c;
 }
 
-Text codePoint(char32_t cp)
-{
-  return "U+" + QString::number(static_cast<uint>(cp), 16).toUpper().rightJustified(4, u'0').toStdString();
-}
-
 }  // namespace
 
 ConsoleView::ConsoleView(Session& session, QWidget* parent) : QPlainTextEdit(parent), m_session(session)
@@ -162,9 +157,7 @@ QString ConsoleView::typedInput() const
 void ConsoleView::confirmInput()
 {
   if (!m_waiting || !m_session.console.WaitingForInput) return;
-  const QByteArray utf8 = typedInput().toUtf8();
-  const DecodeResult converted =
-      fromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  const DecodeResult converted = ToEngine(typedInput());
   if (converted.problems.empty()) {
     if (!ConfirmInput(m_session, converted.text)) dropTypedInput();
     syncNow();
@@ -179,11 +172,8 @@ void ConsoleView::confirmInput()
 // to correct.
 void ConsoleView::refuseUnrepresentable(char32_t cp)
 {
-  m_session.ui->balloonShown(BalloonPlace::Console, CP("Μη-έγκυρος χαρακτήρας"),
-                             CP("Ο χαρακτήρας με κωδικό ") + codePoint(cp) +
-                                 CP(" δεν υπάρχει στην ελληνική κωδικοσελίδα Windows-1253.\n\n"
-                                    "Σβήστε τον και γράψτε τον ξανά από το πληκτρολόγιο."),
-                             14);
+  const QString text = UnrepresentableText(cp) + QStringLiteral("\n\nΣβήστε τον και γράψτε τον ξανά από το πληκτρολόγιο.");
+  m_session.ui->balloonShown(BalloonPlace::Console, ToEngine(UnrepresentableTitle()).text, ToEngine(text).text, 14);
 }
 
 // The caret goes to the end of the typed text.

@@ -17,8 +17,7 @@ QString normaliseChar(char32_t cp)
 {
   if (cp == U'\t') return QStringLiteral("  ");
   if (cp < 0x80) return fromCodePoint(cp);
-  const QByteArray utf8 = fromCodePoint(cp).toUtf8();
-  const DecodeResult decoded = fromUtf8(std::string_view(utf8.constData(), utf8.size()));
+  const DecodeResult decoded = ToEngine(fromCodePoint(cp));
   if (!decoded.problems.empty()) return fromCodePoint(cp);
   return FromEngine(decoded.text);
 }
@@ -39,22 +38,42 @@ QString NormaliseInput(const QString& text)
   return out;
 }
 
+DecodeResult ToEngine(const QString& text)
+{
+  const QByteArray utf8 = text.toUtf8();
+  return fromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
 EngineLines ToEngineLines(const QString& editorText)
 {
-  const QByteArray utf8 = editorText.toUtf8();
-  DecodeResult decoded = fromUtf8(std::string_view(utf8.constData(), utf8.size()));
+  DecodeResult decoded = ToEngine(editorText);
   return {SplitLines(decoded.text), std::move(decoded.problems)};
+}
+
+QString CodePointName(char32_t cp)
+{
+  return QStringLiteral("U+") + QString::number(static_cast<uint>(cp), 16).toUpper().rightJustified(4, u'0');
+}
+
+QString UnrepresentableTitle()
+{
+  return QStringLiteral("Μη-έγκυρος χαρακτήρας");
+}
+
+QString UnrepresentableText(char32_t cp)
+{
+  return QStringLiteral("Ο χαρακτήρας με κωδικό %1 δεν υπάρχει στην ελληνική κωδικοσελίδα Windows-1253.")
+      .arg(CodePointName(cp));
 }
 
 QString DescribeUnrepresentable(const Unrepresentable& u)
 {
-  const QString hex = QString::number(static_cast<uint>(u.codePoint), 16).toUpper().rightJustified(4, u'0');
   return QStringLiteral(
-             "Γραμμή %1, στήλη %2: ο χαρακτήρας «%3» (U+%4) δεν υπάρχει στην ελληνική "
+             "Γραμμή %1, στήλη %2: ο χαρακτήρας «%3» (%4) δεν υπάρχει στην ελληνική "
              "κωδικοσελίδα Windows-1253.")
       .arg(u.line)
       .arg(u.column)
-      .arg(fromCodePoint(u.codePoint), hex);
+      .arg(fromCodePoint(u.codePoint), CodePointName(u.codePoint));
 }
 
 bool IsBlank(const QString& text)

@@ -17,6 +17,10 @@ QString FromEngine(std::string_view text);
 // (shown, marked, and refused on save): "α\t← ☺" -> "α  <-- ☺".
 QString NormaliseInput(const QString& text);
 
+// A widget's text as an engine text, and the characters that could not be
+// converted (left out of the text).
+DecodeResult ToEngine(const QString& text);
+
 // The editor text as engine lines, and the characters that could not be
 // converted (left out of the lines; 1-based line and column in characters).
 struct EngineLines {
@@ -24,6 +28,14 @@ struct EngineLines {
   std::vector<Unrepresentable> problems;
 };
 EngineLines ToEngineLines(const QString& editorText);
+
+// A character's code point as Unicode writes it: "U+263A".
+QString CodePointName(char32_t cp);
+
+// A typed character the code page cannot hold, refused in a balloon: its
+// title and its explanation («Ο χαρακτήρας με κωδικό U+263A δεν υπάρχει …»).
+QString UnrepresentableTitle();
+QString UnrepresentableText(char32_t cp);
 
 // A Greek explanation of one unrepresentable character:
 // «Γραμμή 3, στήλη 7: ο χαρακτήρας «☺» (U+263A) δεν υπάρχει …».

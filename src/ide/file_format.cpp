@@ -12,12 +12,6 @@
 namespace kyps::ide {
 namespace {
 
-Text engineText(const QString& s)
-{
-  const QByteArray utf8 = s.toUtf8();
-  return fromUtf8(std::string_view(utf8.constData(), utf8.size())).text;
-}
-
 QString withoutFinalLineEnd(QString text)
 {
   if (text.endsWith(QLatin1String("\r\n")))
@@ -99,7 +93,7 @@ QString ProgramTitle(const QStringList& lines)
 {
   const Text heading = CP("ΠΡΟΓΡΑΜΜΑ");
   for (const QString& line : lines) {
-    const Text text = engineText(line);
+    const Text text = ToEngine(line).text;
     if (!Trim(Atono(Upper(text))).starts_with(heading)) continue;
     const Text trimmed = Trim(text);
     return FromEngine(Trim(std::string_view(trimmed).substr(heading.size())));

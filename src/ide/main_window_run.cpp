@@ -64,8 +64,7 @@ bool MainWindow::prepareRun()
 {
   if (m_session.run.ExecActive) return true;
   if (!TakeEditorText(m_session, m_code->text())) return false;
-  const QByteArray data = m_data->text().toUtf8();
-  m_session.dataText = fromUtf8(std::string_view(data.constData(), static_cast<size_t>(data.size()))).text;
+  m_session.dataText = ToEngine(m_data->text()).text;
   m_session.run.DataOption = m_commands.dataOption->isChecked();
   m_session.breakpoints = m_code->breakpoints();
   return true;

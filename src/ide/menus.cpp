@@ -47,6 +47,14 @@ void nameButton(QToolBar* bar, QAction* action, const char* name)
   if (QWidget* button = bar->widgetForAction(action)) button->setObjectName(QString::fromLatin1(name));
 }
 
+QMenu* popup(QWidget* parent, const char* name, const QList<QAction*>& actions)
+{
+  auto* menu = new QMenu(parent);
+  menu->setObjectName(QString::fromLatin1(name));
+  menu->addActions(actions);
+  return menu;
+}
+
 }  // namespace
 
 void BuildMenuBar(QMenuBar* bar, const Commands& c)
@@ -128,9 +136,7 @@ ToolBars BuildToolBars(QMainWindow* window, const Commands& c)
 
 QMenu* BuildCodePopup(QWidget* parent, const Commands& c)
 {
-  auto* menu = new QMenu(parent);
-  menu->setObjectName(QStringLiteral("CodePopupMenu"));
-  menu->addActions({c.codeCut, c.codeCopy, c.codePaste, c.codeSelectAll});
+  QMenu* menu = popup(parent, "CodePopupMenu", {c.codeCut, c.codeCopy, c.codePaste, c.codeSelectAll});
   menu->addSeparator();
   menu->addActions({c.codeUndo, c.codeRedo});
   menu->addSeparator();
@@ -140,34 +146,22 @@ QMenu* BuildCodePopup(QWidget* parent, const Commands& c)
 
 QMenu* BuildDataPopup(QWidget* parent, const Commands& c)
 {
-  auto* menu = new QMenu(parent);
-  menu->setObjectName(QStringLiteral("DataPopupMenu"));
-  menu->addActions({c.dataCut, c.dataCopy, c.dataPaste, c.dataSelectAll});
-  return menu;
+  return popup(parent, "DataPopupMenu", {c.dataCut, c.dataCopy, c.dataPaste, c.dataSelectAll});
 }
 
 QMenu* BuildConsolePopup(QWidget* parent, const Commands& c)
 {
-  auto* menu = new QMenu(parent);
-  menu->setObjectName(QStringLiteral("ScreenPopupMenu"));
-  menu->addActions({c.consoleCopy, c.consoleSelectAll});
-  return menu;
+  return popup(parent, "ScreenPopupMenu", {c.consoleCopy, c.consoleSelectAll});
 }
 
 QMenu* BuildGutterPopup(QWidget* parent, const Commands& c)
 {
-  auto* menu = new QMenu(parent);
-  menu->setObjectName(QStringLiteral("GutterPopupMenu"));
-  menu->addActions({c.gutterAddBreak, c.gutterRemoveBreak, c.gutterRemoveAllBreaks});
-  return menu;
+  return popup(parent, "GutterPopupMenu", {c.gutterAddBreak, c.gutterRemoveBreak, c.gutterRemoveAllBreaks});
 }
 
 QMenu* BuildToolBarPopup(QWidget* parent, const Commands& c)
 {
-  auto* menu = new QMenu(parent);
-  menu->setObjectName(QStringLiteral("ToolbarPopupMenu"));
-  menu->addAction(c.toolBarCaptions);
-  return menu;
+  return popup(parent, "ToolbarPopupMenu", {c.toolBarCaptions});
 }
 
 }  // namespace kyps::ide

@@ -8,17 +8,6 @@
 #include "interp/variable_store.h"
 
 namespace kyps::ide {
-namespace {
-
-QString describeCharacter(char32_t cp)
-{
-  const QString hex = QString::number(static_cast<uint>(cp), 16).toUpper().rightJustified(4, u'0');
-  return QStringLiteral("Ο χαρακτήρας «%1» (U+%2) δεν υπάρχει στην ελληνική κωδικοσελίδα Windows-1253.")
-      .arg(QString::fromUcs4(&cp, 1), hex);
-}
-
-}  // namespace
-
 VariablesModel::VariablesModel(Session& session, QObject* parent)
     : QAbstractTableModel(parent), m_session(session)
 {
@@ -110,10 +99,9 @@ Qt::ItemFlags VariablesModel::flags(const QModelIndex& index) const
 bool VariablesModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
   if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-  const QByteArray utf8 = value.toString().toUtf8();
-  const DecodeResult decoded = fromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  const DecodeResult decoded = ToEngine(value.toString());
   if (!decoded.problems.empty()) {
-    emit editRefused(QStringLiteral("Μη αποδεκτός χαρακτήρας"), describeCharacter(decoded.problems.front().codePoint));
+    emit editRefused(UnrepresentableTitle(), UnrepresentableText(decoded.problems.front().codePoint));
     return false;
   }
   if (!EditStoreValue(m_session, index.row(), decoded.text)) return false;

@@ -261,7 +261,7 @@ class VariablesViewTest : public QObject {
     QTest::newRow("exponent") << false << 2 << "1e3" << "7" << "Λάθος τύπος δεδομένων";
     QTest::newRow("out of range") << false << 2 << "99999999999999999999" << "7" << "Λάθος τύπος δεδομένων";
     QTest::newRow("text for a boolean") << false << 7 << "ναι" << "ΑΛΗΘΗΣ" << "Λάθος τύπος δεδομένων";
-    QTest::newRow("outside the code page") << false << 6 << "x☺" << "'γ'" << "Μη αποδεκτός χαρακτήρας";
+    QTest::newRow("outside the code page") << false << 6 << "x☺" << "'γ'" << "Μη-έγκυρος χαρακτήρας";
   }
   void editsAreStoredInCanonicalForm()
   {
