@@ -65,7 +65,6 @@ bool MainWindow::prepareRun()
   if (m_session.run.ExecActive) return true;
   if (!TakeEditorText(m_session, m_code->text())) return false;
   m_session.dataText = ToEngine(m_data->text()).text;
-  m_session.run.DataOption = m_commands.dataOption->isChecked();
   m_session.breakpoints = m_code->breakpoints();
   return true;
 }
