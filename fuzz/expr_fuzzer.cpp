@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "checker/report/reporter.h"
+#include "report/reporter.h"
 #include "core/text/charclass.h"
 #include "expr/parse_expr.h"
 #include "expr/quick_search.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "checker/report/reporter.h"
+#include "report/reporter.h"
 #include "core/vocabulary.h"
 #include "exit_codes.h"
 #include "expr/parse_expr.h"

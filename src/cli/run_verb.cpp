@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "checker/report/reporter.h"
+#include "report/reporter.h"
 #include "core/program_file.h"
 #include "core/text/charclass.h"
 #include "exit_codes.h"

@@ -2,7 +2,7 @@
 // functions, whose arguments are checked against the formal parameters and
 // whose call, while a program runs, is handed over to the interpreter.
 #include "builtins.h"
-#include "checker/report/markup.h"
+#include "report/markup.h"
 #include "core/lists.h"
 #include "core/modules.h"
 #include "core/text/charclass.h"

@@ -1,6 +1,6 @@
 #include "expr_errors.h"
 
-#include "checker/report/reporter.h"
+#include "report/reporter.h"
 
 namespace kyps {
 

@@ -7,7 +7,7 @@
 #include "core/text/charclass.h"
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
-#include "checker/report/markup.h"
+#include "report/markup.h"
 #include "expr_errors.h"
 #include "quick_search.h"
 #include "trace.h"

@@ -1,6 +1,6 @@
 #include "messages.h"
 
-#include "checker/report/markup.h"
+#include "report/markup.h"
 
 namespace kyps {
 

@@ -1,7 +1,7 @@
 // Names: the logical constants, variables and constants, subprogram names
 // where a value is wanted, and array elements with their indexes checked
 // against the declared sizes.
-#include "checker/report/markup.h"
+#include "report/markup.h"
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/modules.h"

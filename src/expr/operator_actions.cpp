@@ -2,7 +2,7 @@
 // operator does not take, and the computation when the operand values are
 // known (at check time they usually are not, and only the type is derived).
 #include "arithmetic.h"
-#include "checker/report/markup.h"
+#include "report/markup.h"
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
 #include "derived_type.h"

@@ -2,7 +2,7 @@
 
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
-#include "checker/report/markup.h"
+#include "report/markup.h"
 #include "parser.h"
 #include "trace.h"
 #include "values.h"

@@ -2,7 +2,7 @@
 // places the error at the token where the parser met it.
 #include <algorithm>
 
-#include "checker/report/detailed_error_check.h"
+#include "report/detailed_error_check.h"
 #include "messages.h"
 #include "parser.h"
 

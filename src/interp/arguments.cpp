@@ -8,7 +8,7 @@
 #include "expr/values.h"
 #include "run_errors.h"
 #include "variable_store.h"
-#include "checker/report/markup.h"
+#include "report/markup.h"
 
 namespace kyps {
 namespace {

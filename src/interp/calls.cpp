@@ -2,7 +2,7 @@
 
 #include "activation_cells.h"
 #include "arguments.h"
-#include "checker/report/markup.h"
+#include "report/markup.h"
 #include "checker/tables/structure_tables.h"
 #include "core/arrays.h"
 #include "core/lists.h"

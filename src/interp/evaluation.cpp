@@ -1,6 +1,6 @@
 #include "evaluation.h"
 
-#include "checker/report/markup.h"
+#include "report/markup.h"
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/text/charclass.h"

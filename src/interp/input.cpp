@@ -1,7 +1,7 @@
 #include "input.h"
 
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "console.h"
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"

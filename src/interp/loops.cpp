@@ -1,5 +1,5 @@
 // ΟΣΟ, ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ ... ΜΕΧΡΙΣ_ΟΤΟΥ and ΓΙΑ.
-#include "checker/report/markup.h"
+#include "report/markup.h"
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"
 #include "evaluation.h"

@@ -4,8 +4,8 @@
 
 #include "calls.h"
 #include "checker/check_command.h"
-#include "checker/report/pages.h"
-#include "checker/report/reporter.h"
+#include "report/pages.h"
+#include "report/reporter.h"
 #include "console.h"
 #include "core/preparation.h"
 #include "exec_state.h"

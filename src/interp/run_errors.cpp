@@ -1,7 +1,7 @@
 #include "run_errors.h"
 
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 
 namespace kyps {
 

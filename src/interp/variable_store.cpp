@@ -10,7 +10,7 @@
 #include "input_values.h"
 #include "run_errors.h"
 #include "trace_records.h"
-#include "checker/report/markup.h"
+#include "report/markup.h"
 
 namespace kyps {
 namespace {

@@ -1,6 +1,6 @@
 // The block-structure checks, through the check command.
 #include "checker/blocks/block_checks.h"
-#include "checker/report/reporter.h"
+#include "report/reporter.h"
 #include "support/check_fixture.h"
 
 namespace kyps::test {

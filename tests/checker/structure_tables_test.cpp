@@ -1,6 +1,6 @@
 // StrucTable2 rows, the errors found while breaking lists and headers, and
 // the module table.
-#include "checker/report/reporter.h"
+#include "report/reporter.h"
 #include "checker/tables/structure_tables.h"
 #include "core/preparation.h"
 #include "support/check_fixture.h"

@@ -1,7 +1,7 @@
 // Message pages turned into terminal text.
 #include <gtest/gtest.h>
 
-#include "checker/report/markup.h"
+#include "report/markup.h"
 #include "cli/page_text.h"
 #include "support/greek.h"
 

@@ -1,5 +1,5 @@
 // The evaluator's messages and where they point in the program's line.
-#include "checker/report/reporter.h"
+#include "report/reporter.h"
 #include "expr_fixture.h"
 
 namespace kyps {

@@ -3,7 +3,7 @@
 // recorded in the parse result instead of abandoning the command.
 #include <gtest/gtest.h>
 
-#include "checker/report/reporter.h"
+#include "report/reporter.h"
 #include "core/session.h"
 #include "expr/parse_expr.h"
 #include "support/greek.h"

@@ -1,7 +1,7 @@
 // Names, array elements and calls: what they resolve to, the messages of
 // every way they go wrong, and the hand-over of a user function's call to
 // the interpreter while a program runs.
-#include "checker/report/reporter.h"
+#include "report/reporter.h"
 #include "expr_fixture.h"
 
 namespace kyps {

@@ -12,15 +12,15 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
-#include "ide/caption_tool_bar.h"
-#include "ide/code_editor.h"
-#include "ide/console_view.h"
-#include "ide/run_controller.h"
-#include "ide/help_window.h"
-#include "ide/main_window.h"
-#include "ide/message_pane.h"
+#include "report/markup.h"
+#include "report/reporter.h"
+#include "ide/window/caption_tool_bar.h"
+#include "ide/editor/code_editor.h"
+#include "ide/run/console_view.h"
+#include "ide/run/run_controller.h"
+#include "ide/window/help_window.h"
+#include "ide/window/main_window.h"
+#include "ide/window/message_pane.h"
 #include "scripted_dialogs.h"
 
 namespace {

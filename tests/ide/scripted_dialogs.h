@@ -2,7 +2,7 @@
 // Dialogs that answer from a script and remember what they were asked.
 #include <QStringList>
 
-#include "ide/dialogs.h"
+#include "ide/files/dialogs.h"
 
 namespace kyps::ide::test {
 

@@ -7,10 +7,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "ide/code_editor.h"
-#include "ide/console_view.h"
-#include "ide/file_commands.h"
-#include "ide/main_window.h"
+#include "ide/editor/code_editor.h"
+#include "ide/run/console_view.h"
+#include "ide/files/file_commands.h"
+#include "ide/window/main_window.h"
 #include "scripted_dialogs.h"
 
 namespace kyps::ide::test {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "checker/check_command.h"
-#include "checker/report/markup.h"
+#include "report/markup.h"
 #include "support/greek.h"
 #include "support/plain_text.h"
 #include "support/recording_front_end.h"

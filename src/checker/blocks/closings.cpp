@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "block_checks.h"
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "core/vocabulary.h"
 
 namespace kyps {

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "block_checks.h"
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "core/classifier.h"
 #include "core/lists.h"
 #include "core/text/charclass.h"

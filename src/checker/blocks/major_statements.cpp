@@ -1,6 +1,6 @@
 #include "block_checks.h"
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 
 namespace kyps {
 namespace {

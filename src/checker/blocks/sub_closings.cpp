@@ -1,8 +1,8 @@
 #include <string>
 
 #include "block_checks.h"
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 
 namespace kyps {
 namespace {

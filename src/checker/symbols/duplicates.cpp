@@ -3,8 +3,8 @@
 // program the names of the units themselves.
 #include <string>
 
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "core/arrays.h"
 #include "core/classifier.h"
 #include "core/text/charclass.h"

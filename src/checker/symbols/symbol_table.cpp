@@ -3,8 +3,8 @@
 #include <string>
 
 #include "checker/common_texts.h"
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "core/arrays.h"
 #include "core/classifier.h"
 #include "core/lists.h"

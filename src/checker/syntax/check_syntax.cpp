@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "checker/common_texts.h"
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "core/classifier.h"
 #include "core/names.h"
 #include "core/text/charclass.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "checker/common_texts.h"
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "core/names.h"
 #include "core/text/charclass.h"
 #include "core/text/scanning.h"

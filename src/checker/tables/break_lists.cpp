@@ -1,8 +1,8 @@
 #include <string>
 
 #include "checker/common_texts.h"
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "core/classifier.h"
 #include "core/lists.h"
 #include "core/names.h"

@@ -3,8 +3,8 @@
 // every closing row finds its opening on top of the stack.
 #include <string>
 
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "structure_tables.h"
 
 namespace kyps {

@@ -1,7 +1,7 @@
 // ΚΑΛΕΣΕ procedure(arguments): a procedure of the program, as many
 // arguments as it has parameters, each a variable of its parameter's type.
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "checker/tables/structure_tables.h"
 #include "core/arrays.h"
 #include "core/lists.h"

@@ -1,7 +1,7 @@
 // ΕΠΙΛΕΞΕ selector … ΠΕΡΙΠΤΩΣΗ values … ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ: every case value
 // has the selector's type (a real selector also takes integer values).
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "core/text/charclass.h"
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"

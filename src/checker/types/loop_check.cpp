@@ -1,8 +1,8 @@
 // ΓΙΑ counter ΑΠΟ start ΜΕΧΡΙ end ΜΕ ΒΗΜΑ step: the counter is a numeric
 // variable, the three values are numeric, and an integer counter takes no
 // real value.
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/text/charclass.h"

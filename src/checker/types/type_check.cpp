@@ -1,7 +1,7 @@
 #include "type_check.h"
 
-#include "checker/report/markup.h"
-#include "checker/report/reporter.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "core/arrays.h"
 #include "core/classifier.h"
 #include "core/text/charclass.h"

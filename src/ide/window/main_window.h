@@ -1,0 +1,187 @@
+#pragma once
+// The main window: the program editor in the centre, the side pane, the
+// message/console/data pages below, the menus, tool bars and status bar. It
+// owns the session of the open program and mirrors the engine's notifications.
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "ide/window/commands.h"
+#include "core/session.h"
+#include "ide/files/dialogs.h"
+#include "ide/window/themes.h"
+
+class QPushButton;
+class QSlider;
+class QSplitter;
+class QStackedWidget;
+class QTableWidget;
+class QTabWidget;
+
+namespace kyps::ide {
+
+class Balloon;
+class CaptionToolBar;
+class CodeEditor;
+class ConsoleView;
+class EditCommands;
+class FileCommands;
+class FindDialog;
+class HelpWindow;
+class MessagePane;
+class RunController;
+class StatusPanels;
+class VariablesPanel;
+class VariablesView;
+class WindowFrontEnd;
+
+// The pages of the lower pager, by index.
+enum BottomPage { kMessagesPage = 0, kConsolePage = 1, kDataPage = 2 };
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(MainWindow)
+
+ public:
+  // dialogs: the questions and file dialogs; the desktop's own when null.
+  explicit MainWindow(std::unique_ptr<Dialogs> dialogs = nullptr, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The start-up steps that need the window on screen: the program named on
+  // the command line (if any), the command states, the welcome page, the look.
+  void start(const QString& commandLineFile = {});
+
+  Session& session() { return m_session; }
+  const Commands& commands() const { return m_commands; }
+  CodeEditor* programEditor() const { return m_code; }
+  CodeEditor* dataEditor() const { return m_data; }
+  ConsoleView* console() const { return m_console; }
+  MessagePane* messagePane() const { return m_messages; }
+  HelpWindow* helpWindow() const { return m_help; }
+  QTabWidget* bottomPager() const { return m_bottomPager; }
+  StatusPanels* statusPanels() const { return m_status; }
+  VariablesView* variables() const;
+  FileCommands& files() { return *m_files; }
+  RunController& runController() { return *m_run; }
+  Balloon* balloon() const { return m_balloon; }
+  Theme theme() const { return m_theme; }
+  bool isFullScreenConsole() const { return m_fullScreen; }
+  QList<CaptionToolBar*> toolBars() const;
+
+  // Services for the file commands.
+  void stopRunIfActive();
+  void clearExecutionReview();
+  void resetDataOption();       // option off, data and console emptied, "Δεδομένα" tab off
+  void setDataOption(bool on);  // as the menu item does
+  void resetErrorState();       // empty message page, no topic, normal view
+  void applyWindowTitle(const QString& programFile);
+
+  // Engine notifications (through WindowFrontEnd).
+  void showMessagePage(const QString& html);
+  void showMessagesPage();
+  void offerHelpTopic(const QString& caption, const QString& page);
+  void showErrorMark(int line, int column, int length, bool underline);
+  void clearErrorMarks();
+  void replaceEditorLine(int index, const QString& text);
+  void setActiveLine(int line);
+  void focusProgramEditor();
+  void applyRunState();
+  void showBreakpoints();
+  void showConsolePage();
+  void showBalloon(BalloonPlace place, const QString& title, const QString& text, int icon);
+  void selectData(int position, int length);
+  void showVariables();
+  void showConsole();
+  void awaitInput(bool waiting);
+  void selectVariables(int firstRow, int lastRow, int firstColumn, int lastColumn);
+
+  // Commands.
+  bool checkProgram();
+  void setFullScreenConsole(bool on);
+  void setTheme(Theme theme);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  QMenu* createPopupMenu() override;
+
+ private:
+  void setupLayout();
+  QWidget* setupRightPanel();
+  QWidget* setupBottomPanel();
+  QWidget* setupConsolePage();
+  QWidget* setupDataPage();
+  void setupMenus();
+  void setupToolBars();
+  void setupSplitterLimits();
+  void connectCommands();
+  void connectEditors();
+  void updateToolBarLook();
+  void userTouchedProgram();
+  void showPopup(QMenu* menu, const QPoint& globalPos);
+
+  // Running (main_window_run.cpp).
+  struct BreakpointItems {
+    QAction* add;
+    QAction* remove;
+    QAction* removeAll;
+  };
+  void connectRunCommands();
+  bool prepareRun();
+  void showPendingActiveLine();
+  void connectBreakpointCommands();
+  void takeBreakpoints();
+  void offerBreakpointCommands(int line, const BreakpointItems& items);
+  void changeBreakpoint(int line, bool add);
+  int caretLine() const;
+
+  Session m_session;
+  std::unique_ptr<WindowFrontEnd> m_frontEnd;
+  std::unique_ptr<Dialogs> m_dialogs;
+  Commands m_commands;
+
+  CodeEditor* m_code = nullptr;
+  CodeEditor* m_data = nullptr;
+  ConsoleView* m_console = nullptr;
+  QPushButton* m_enterKey = nullptr;
+  MessagePane* m_messages = nullptr;
+  HelpWindow* m_help = nullptr;
+  QTabWidget* m_rightPager = nullptr;
+  QTabWidget* m_bottomPager = nullptr;
+  VariablesPanel* m_variables = nullptr;
+  QTableWidget* m_watches = nullptr;
+  QStackedWidget* m_views = nullptr;
+  QWidget* m_consolePage = nullptr;
+  QWidget* m_fullScreenHolder = nullptr;
+  QSplitter* m_horSplitter = nullptr;
+  QSplitter* m_verSplitter = nullptr;
+  QSplitter* m_smallSplitter = nullptr;
+  CaptionToolBar* m_runBar = nullptr;
+  CaptionToolBar* m_programBar = nullptr;
+  CaptionToolBar* m_editBar = nullptr;
+  CaptionToolBar* m_toolsBar = nullptr;
+  QSlider* m_speed = nullptr;
+  QMenu* m_codePopup = nullptr;
+  QMenu* m_dataPopup = nullptr;
+  QMenu* m_consolePopup = nullptr;
+  FindDialog* m_findDialog = nullptr;
+  FindDialog* m_replaceDialog = nullptr;
+  StatusPanels* m_status = nullptr;
+  std::unique_ptr<EditCommands> m_edit;
+  std::unique_ptr<FileCommands> m_files;
+  RunController* m_run = nullptr;
+  Balloon* m_balloon = nullptr;
+  QMenu* m_gutterPopup = nullptr;
+  int m_gutterLine = 0;
+  // The active line is shown once a frame while ticks follow each other.
+  static constexpr int kFrameMs = 16;
+  QTimer m_frame;
+  int m_pendingActiveLine = 0;
+  bool m_runShown = false;  // the run that applyRunState saw last was active
+
+  Theme m_theme = Theme::Office2003Silver;
+  bool m_fullScreen = false;
+  bool m_wasMaximized = false;
+  int m_bottomHeight = 222;
+};
+
+}  // namespace kyps::ide
