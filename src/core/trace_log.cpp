@@ -15,6 +15,11 @@ int TraceLog::moduleNumber(std::string_view name, std::string_view kind)
 void TraceLog::append(int line, int module, std::string_view name, std::string_view value, bool binding)
 {
   const size_t bytes = name.size() + value.size();
+  if (count_ >= kMaxRecords || textBytes_ + bytes > kMaxTextBytes) {
+    cut_ = true;
+    return;
+  }
+  textBytes_ += bytes;
   // A block never grows past its capacity, so the texts already in it stay where they are.
   if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < bytes) {
     blocks_.emplace_back();
@@ -53,6 +58,8 @@ void TraceLog::clear()
   chunks_.clear();
   blocks_.clear();
   count_ = 0;
+  textBytes_ = 0;
+  cut_ = false;
   modules_.clear();
 }
 

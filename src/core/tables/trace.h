@@ -27,7 +27,14 @@ class TraceLog {
   // gets the same number.
   int moduleNumber(std::string_view name, std::string_view kind);
 
+  // Records past the limits are not kept: an endless loop must not fill the
+  // memory, and the review shows the first steps and says that it was cut.
+  // The limits hold every exercise-sized program whole.
+  static constexpr size_t kMaxRecords = 1'000'000;
+  static constexpr size_t kMaxTextBytes = size_t{32} << 20;
+
   void append(int line, int module, std::string_view name, std::string_view value, bool binding = false);
+  bool cut() const { return cut_; }  // a record was refused by the limits
 
   size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
@@ -47,6 +54,8 @@ class TraceLog {
   std::vector<std::unique_ptr<Packed[]>> chunks_;
   std::vector<Text> blocks_;
   size_t count_ = 0;
+  size_t textBytes_ = 0;
+  bool cut_ = false;
   std::vector<std::pair<Text, Text>> modules_;
 };
 
