@@ -1,9 +1,12 @@
 #include "type_check.h"
 
+#include <algorithm>
+
 #include "report/markup.h"
 #include "report/reporter.h"
 #include "core/arrays.h"
 #include "core/classifier.h"
+#include "core/lists.h"
 #include "core/text/charclass.h"
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
@@ -39,7 +42,8 @@ Evaluated TypeWalk::evaluate(std::string_view text, int offset, bool wholeArrays
   const ParseResult& r = s_.parseResult;
   Evaluated e{r.alpha, r.typos, r.value, offset + r.start, Length(r.alpha) + r.spaces};
   if (!wholeArrays && IsArrayType(e.type)) {
-    const Message m = WholeArrayUsed(e.alpha, e.type);
+    const Text name = Trim(unParened(e.alpha));
+    const Message m = WholeArrayUsed(name, e.type, std::max(1, ParamsNum(ArrayDims(s_, name))));
     CreateError(s_, s_.parse.currentLine, e.column, e.length, m.msg, m.detail, m.hint);
   }
   return e;
