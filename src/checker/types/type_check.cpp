@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "report/detailed_error_check.h"
 #include "report/markup.h"
 #include "report/reporter.h"
 #include "core/arrays.h"
@@ -139,9 +140,13 @@ void TypeWalk::condition(const StrucRow2& row, const Text& kind)
                    CP(" δεν είναι λογικού τύπου.");
   const Text detail = statement ? DetailTable(c.alpha, singular(c.type))
                                 : HtmlEscape(c.alpha) + " : " + HtmlEscape(singular(c.type));
-  CreateError(s_, row.Line, CellColumn(row.p1, Length(row.Cmd)), Length(Trim(row.p1)), msg, detail,
-              CP("Σαν συνθήκη επιτρέπεται να χρησιμοποιηθεί μια λογική έκφραση συγκριτικών τελεστών (δηλαδή "
-                 "=,&lt;&gt;,&lt;,&gt;,&lt;=,&gt;=)."));
+  // "ΜΕΧΡΙΣ_ΟΤΟΥ α != 5": the "!" opened a comment, and the condition is what stands before it.
+  Text hint = row.Line >= 1 && row.Line <= static_cast<int>(s_.code.size()) ? OperatorSlipHint(s_.code[row.Line - 1])
+                                                                             : Text{};
+  if (hint.empty())
+    hint = CP("Σαν συνθήκη επιτρέπεται να χρησιμοποιηθεί μια λογική έκφραση συγκριτικών τελεστών (δηλαδή "
+              "=,&lt;&gt;,&lt;,&gt;,&lt;=,&gt;=).");
+  CreateError(s_, row.Line, CellColumn(row.p1, Length(row.Cmd)), Length(Trim(row.p1)), msg, detail, hint);
 }
 
 // ΓΡΑΨΕ item, …   (one row per item; p3 is where it stands after the keyword)
