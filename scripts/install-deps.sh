@@ -8,7 +8,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-svg-dev libqscintilla2-qt6-dev
   libgl-dev qt6-qpa-plugins
-  fonts-dejavu-core fonts-freefont-ttf
+  fonts-dejavu-core fonts-freefont-ttf fonts-liberation2
   libxml2-utils
 )
 

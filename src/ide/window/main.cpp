@@ -3,6 +3,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "ide/widgets/standard_texts.h"
 #include "ide/window/main_window.h"
 
 int main(int argc, char** argv)
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Κυψελίδα"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  kyps::ide::InstallGreekStandardTexts();
   const QStringList args = QApplication::arguments();
   kyps::ide::MainWindow window;
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/run.svg")));
