@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ide/help/about_window.h"
+#include "ide/widgets/standard_texts.h"
 #include "ide/window/main_window.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Κυψελίδα"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  kyps::ide::InstallGreekStandardTexts();
   const QStringList args = QApplication::arguments();
   // The about window is the start-up picture while the windows are made.
   auto* splash = new kyps::ide::AboutWindow;

@@ -15,30 +15,32 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-#include "ide/widgets/balloon.h"
-#include "ide/window/caption_tool_bar.h"
 #include "ide/editor/check_command.h"
-#include "ide/run/console_view.h"
-#include "report/pages.h"
-#include "report/reporter.h"
 #include "ide/editor/code_editor.h"
-#include "ide/window/command_states.h"
-#include "ide/files/dialogs.h"
 #include "ide/editor/edit_commands.h"
 #include "ide/editor/editor_text.h"
+#include "ide/editor/find_dialogs.h"
+#include "ide/files/dialogs.h"
 #include "ide/files/file_commands.h"
 #include "ide/files/file_format.h"
-#include "ide/editor/find_dialogs.h"
 #include "ide/help/debug_page.h"
 #include "ide/help/help_window.h"
 #include "ide/help/minor_windows.h"
-#include "interp/console.h"
-#include "interp/run_control.h"
+#include "ide/run/console_view.h"
+#include "ide/run/run_controller.h"
+#include "ide/run/variables_view.h"
+#include "ide/widgets/balloon.h"
+#include "ide/window/caption_tool_bar.h"
+#include "ide/window/command_states.h"
 #include "ide/window/menus.h"
 #include "ide/window/message_pane.h"
-#include "ide/run/run_controller.h"
 #include "ide/window/status_panels.h"
 #include "ide/window/window_front_end.h"
+#include "interp/console.h"
+#include "interp/run_control.h"
+#include "interp/variable_store.h"
+#include "report/pages.h"
+#include "report/reporter.h"
 
 // The icons are compiled into this static library; a program that links it
 // registers them before the first window needs them.
@@ -105,6 +107,7 @@ void MainWindow::start(const QString& commandLineFile)
   DisplayWelcome(m_session);
   setTheme(Theme::Office2003Blue);
   setTheme(Theme::Office2003Silver);
+  fitSidePane();
   focusProgramEditor();
 }
 
@@ -260,6 +263,13 @@ void MainWindow::resetErrorState()
   setFullScreenConsole(false);
 }
 
+void MainWindow::programReplaced()
+{
+  ClearVariableStore(m_session);
+  variables()->refreshNow();
+  SetStatus(m_session, {}, 0);
+}
+
 void MainWindow::applyWindowTitle(const QString& programFile)
 {
   setWindowTitle(WindowTitleFor(programFile));
@@ -319,6 +329,7 @@ bool MainWindow::checkProgram()
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ClearConsole(m_session);
   m_minor->debugPage()->applyFilter(m_session);
+  const UndoStep reindentation(*m_code);
   const bool passed = CheckEditorText(m_session, m_code->text());
   QApplication::restoreOverrideCursor();
   return passed;
@@ -334,6 +345,9 @@ void MainWindow::setFullScreenConsole(bool on)
   m_commands.restoreView->setVisible(on);
   for (QToolBar* bar : toolBars()) bar->setVisible(!on);
   statusBar()->setVisible(!on);
+  // A command's hint shown while the bar was hidden would stay over the
+  // status texts until the mouse passed over the bar.
+  if (!on) statusBar()->clearMessage();
   if (on) {
     m_wasMaximized = isMaximized();
     m_fullScreenHolder->layout()->addWidget(m_console);

@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "ide/window/commands.h"
 #include "core/session.h"
 #include "ide/files/dialogs.h"
+#include "ide/window/commands.h"
 #include "ide/window/themes.h"
 
 class QPushButton;
@@ -76,6 +76,9 @@ class MainWindow : public QMainWindow {
   void resetDataOption();       // option off, data and console emptied, "Δεδομένα" tab off
   void setDataOption(bool on);  // as the menu item does
   void resetErrorState();       // empty message page, no topic, normal view
+  // Another program (new, opened, an example) has replaced the one in the
+  // editor: the views that showed the last run's results start empty.
+  void programReplaced();
   void applyWindowTitle(const QString& programFile);
 
   // Engine notifications (through WindowFrontEnd).
@@ -119,6 +122,7 @@ class MainWindow : public QMainWindow {
   void setupMenus();
   void setupToolBars();
   void setupSplitterLimits();
+  void fitSidePane();
   void connectCommands();
   void connectEditors();
   void updateToolBarLook();
