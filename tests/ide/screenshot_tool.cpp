@@ -142,33 +142,33 @@ int main(int argc, char** argv)
     small->show();
     QApplication::processEvents();
     return small->grab().save(args.at(1)) ? 0 : 1;
-    const QString dialog = qEnvironmentVariable("KYPS_GRAB");
-    if (dialog == QLatin1String("open") || dialog == QLatin1String("save")) {
-      QFileDialog files(&window, QStringLiteral("Άνοιγμα προγράμματος"), QDir::homePath(),
-                        QStringLiteral("Προγράμματα σε ΓΛΩΣΣΑ (*.psc)"));
-      files.setOption(QFileDialog::DontUseNativeDialog);
-      files.setAcceptMode(dialog == QLatin1String("open") ? QFileDialog::AcceptOpen
-                                                          : QFileDialog::AcceptSave);
-      files.setViewMode(QFileDialog::Detail);
-      files.show();
-      pumpWhile([&, clock = QElapsedTimer()]() mutable {
-        if (!clock.isValid()) clock.start();
-        return clock.elapsed() < 500;
-      });
-      return files.grab().save(args.at(1)) ? 0 : 1;
-    }
-    if (dialog == QLatin1String("question")) {
-      QMessageBox box(QMessageBox::Question, QStringLiteral("Έξοδος"),
-                      QStringLiteral("Το πρόγραμμα δεν έχει αποθηκευθεί.\nΝα γίνει αποθήκευση τώρα;"),
-                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &window);
-      box.setDetailedText(QStringLiteral("…"));
-      box.show();
-      QApplication::processEvents();
-      return box.grab().save(args.at(1)) ? 0 : 1;
-    }
-    // KYPS_CROP="x,y,w,h" keeps a part of the picture, in window coordinates.
-    QRect part = window.rect();
-    const QStringList crop = qEnvironmentVariable("KYPS_CROP").split(QLatin1Char(','));
-    if (crop.size() == 4) part = QRect(crop[0].toInt(), crop[1].toInt(), crop[2].toInt(), crop[3].toInt());
-    return window.grab(part).save(args.at(1)) ? 0 : 1;
   }
+  // open, save, question: the standard dialogs in Greek.
+  if (grab == QLatin1String("open") || grab == QLatin1String("save")) {
+    QFileDialog files(&window, QStringLiteral("Άνοιγμα προγράμματος"), QDir::homePath(),
+                      QStringLiteral("Προγράμματα σε ΓΛΩΣΣΑ (*.psc)"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(grab == QLatin1String("open") ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    files.setViewMode(QFileDialog::Detail);
+    files.show();
+    pumpWhile([&, clock = QElapsedTimer()]() mutable {
+      if (!clock.isValid()) clock.start();
+      return clock.elapsed() < 500;
+    });
+    return files.grab().save(args.at(1)) ? 0 : 1;
+  }
+  if (grab == QLatin1String("question")) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Έξοδος"),
+                    QStringLiteral("Το πρόγραμμα δεν έχει αποθηκευθεί.\nΝα γίνει αποθήκευση τώρα;"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &window);
+    box.setDetailedText(QStringLiteral("…"));
+    box.show();
+    QApplication::processEvents();
+    return box.grab().save(args.at(1)) ? 0 : 1;
+  }
+  // KYPS_CROP="x,y,w,h" keeps a part of the picture, in window coordinates.
+  QRect part = window.rect();
+  const QStringList crop = qEnvironmentVariable("KYPS_CROP").split(QLatin1Char(','));
+  if (crop.size() == 4) part = QRect(crop[0].toInt(), crop[1].toInt(), crop[2].toInt(), crop[3].toInt());
+  return window.grab(part).save(args.at(1)) ? 0 : 1;
+}
