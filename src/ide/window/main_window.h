@@ -28,6 +28,7 @@ class EditCommands;
 class FileCommands;
 class FindDialog;
 class HelpWindow;
+class MinorWindows;
 class MessagePane;
 class RunController;
 class StatusPanels;
@@ -58,6 +59,7 @@ class MainWindow : public QMainWindow {
   ConsoleView* console() const { return m_console; }
   MessagePane* messagePane() const { return m_messages; }
   HelpWindow* helpWindow() const { return m_help; }
+  MinorWindows* minorWindows() const { return m_minor; }
   QTabWidget* bottomPager() const { return m_bottomPager; }
   StatusPanels* statusPanels() const { return m_status; }
   VariablesView* variables() const;
@@ -94,11 +96,15 @@ class MainWindow : public QMainWindow {
   void showConsole();
   void awaitInput(bool waiting);
   void selectVariables(int firstRow, int lastRow, int firstColumn, int lastColumn);
+  void appendTraceLine(const QString& line);
 
   // Commands.
   bool checkProgram();
   void setFullScreenConsole(bool on);
   void setTheme(Theme theme);
+
+ signals:
+  void themeChanged(Theme theme);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -145,6 +151,7 @@ class MainWindow : public QMainWindow {
   QPushButton* m_enterKey = nullptr;
   MessagePane* m_messages = nullptr;
   HelpWindow* m_help = nullptr;
+  MinorWindows* m_minor = nullptr;
   QTabWidget* m_rightPager = nullptr;
   QTabWidget* m_bottomPager = nullptr;
   VariablesPanel* m_variables = nullptr;
