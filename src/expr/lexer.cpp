@@ -134,7 +134,7 @@ int ExprLexer::next(YYSType& token)
       return kTokenTooLong;
     }
     if (code == kSkip) continue;
-    if (text_[at] == '\x7F') {  // a function's result: the literal stands for its value
+    if (text_[at] == '\x7F' && code != TOK_ILLEGAL) {  // a function's result: the literal stands for its value
       token.alpha = ReadValueLiteral(text_, at)->value;
       token.start = static_cast<int>(at) + 1;
       token.end = static_cast<int>(end) + 1;

@@ -36,7 +36,7 @@ void TParser::syntaxError()
   const int column = output_.size() >= 2 ? ParserErrorPos(output_[0], output_[1]) : -1;
   DetailedErrorCheck(s_, s_.parse.currentLine - 1);  // ends the command when it finds a cause
   const Text& msg = CP("Συντακτικό σφάλμα στην έκφραση.");
-  const Text hint = OperatorSlipHint(text_);
+  const Text hint = OperatorSlipHint(text_, false);
   if (column > 0) {
     YYSType at;
     at.start = column;

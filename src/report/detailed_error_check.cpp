@@ -118,7 +118,7 @@ int DetailedErrorCheck(Session& s, int lineIndex)
   return static_cast<int>(findings.size());
 }
 
-Text OperatorSlipHint(std::string_view text)
+Text OperatorSlipHint(std::string_view text, bool programLine)
 {
   struct Slip {
     const char* written;
@@ -133,7 +133,7 @@ Text OperatorSlipHint(std::string_view text)
       if (text.substr(i, 2) != slip.written) continue;
       Text hint = CP("Εντοπίστηκε ") + CodeName(slip.written) + CP(". Μήπως θέλατε να γράψετε ") +
                   CodeName(slip.meant) + " ;";
-      if (slip.written[0] == '!')
+      if (programLine && slip.written[0] == '!')
         hint += CP(" Το σύμβολο \"!\" ξεκινά σχόλιο: ό,τι ακολουθεί στη γραμμή δεν διαβάζεται.");
       return hint;
     }

@@ -13,8 +13,9 @@ int DetailedErrorCheck(Session& s, int lineIndex);
 
 // A comparison written as other languages write it ("!=", "=>", "=<", "==")
 // outside string constants: a hint naming what was written and the operator
-// meant; empty when the text has none.
-Text OperatorSlipHint(std::string_view text);
+// meant; empty when the text has none. In a line of the program the hint adds
+// that "!" opens a comment.
+Text OperatorSlipHint(std::string_view text, bool programLine);
 
 // The error position that the parser's message carries after "# " (a message
 // "... #12" gives 12); -1 when there is none or it lies beyond the input.

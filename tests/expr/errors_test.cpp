@@ -47,7 +47,8 @@ TEST_F(Messages, DetailsNameTheOperandsAndTheirTypes)
   EXPECT_NE(s.parseResult.detail.find("'&lt;b&gt;'"), Text::npos);
 }
 
-// A comparison written as other languages write it: the syntax error names it.
+// A comparison written as other languages write it: the syntax error names
+// it. A watch expression has no comments, so "!" is only a wrong symbol there.
 TEST_F(Messages, ComparisonsOfOtherLanguagesGetAHint)
 {
   const std::pair<const char*, const char*> cases[] = {
@@ -58,7 +59,7 @@ TEST_F(Messages, ComparisonsOfOtherLanguagesGetAHint)
   };
   for (auto [expression, hint] : cases) {
     EXPECT_EQ(message(expression), "Συντακτικό σφάλμα στην έκφραση.") << expression;
-    EXPECT_TRUE(Plain(s.parseResult.hint).starts_with(hint)) << expression << ": " << Plain(s.parseResult.hint);
+    EXPECT_EQ(Plain(s.parseResult.hint), hint) << expression;
   }
   EXPECT_EQ(message("1 2"), "Συντακτικό σφάλμα στην έκφραση.");
   EXPECT_EQ(s.parseResult.hint, "");

@@ -38,6 +38,11 @@ TEST(Lexer, LongestMatch)
   EXPECT_EQ(tokens("'abc"), (V{TOK_ILLEGAL, TOK_IDENT}));  // an unclosed quote is illegal alone
   EXPECT_EQ(tokens(std::string("1\0" "2", 3)), (V{TOK_INTEGER, TOK_ILLEGAL, TOK_INTEGER}));
   EXPECT_EQ(tokens("1\r\n\t\f2"), (V{TOK_INTEGER, TOK_INTEGER}));
+  // A function's result stands as DEL, a type letter, hexadecimal digits, DEL;
+  // anything else that starts with DEL is an illegal character.
+  EXPECT_EQ(tokens("\x7FI3132\x7F+1"), (V{TOK_INTEGER, TOK_PLUS, TOK_INTEGER}));
+  EXPECT_EQ(tokens("\x7F" "E\x01"), (V{TOK_ILLEGAL, TOK_IDENT, TOK_ILLEGAL}));
+  EXPECT_EQ(tokens("\x7FI31"), (V{TOK_ILLEGAL, TOK_IDENT}));
 }
 
 TEST(Lexer, WordOperators)

@@ -120,9 +120,12 @@ int main(int argc, char** argv)
   if (view == QLatin1String("full")) window.setFullScreenConsole(true);
   if (view == QLatin1String("side")) window.addToolBar(Qt::LeftToolBarArea, window.toolBars().first());
   QApplication::processEvents();
-  // KYPS_GRAB=help: the help window with the offered topic instead.
+  // KYPS_GRAB=help: the help window with the offered topic instead;
+  // KYPS_HELP_HEIGHT makes it taller, to show a long topic whole.
   if (qEnvironmentVariable("KYPS_GRAB") == QLatin1String("help")) {
     window.messagePane()->topicButton()->click();
+    if (const int height = qEnvironmentVariableIntValue("KYPS_HELP_HEIGHT"); height > 0)
+      window.helpWindow()->resize(window.helpWindow()->width(), height);
     QApplication::processEvents();
     return window.helpWindow()->grab().save(args.at(1)) ? 0 : 1;
   }

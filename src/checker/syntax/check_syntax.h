@@ -18,7 +18,9 @@ StrucRow CheckSyntax(Session& s, SyntaxState& state, int lineIndex);
 
 // The part of CheckSyntax for a line that no statement kind fits: a constant
 // definition inside ΣΤΑΘΕΡΕΣ, or an error, with a diagnosis of a keyword
-// typed with a blank or a hyphen for its underscore when it finds one.
+// typed with a blank or a hyphen for its underscore when it finds one, of text
+// after a keyword that stands alone, or a hint for an assignment written in
+// another notation or a keyword in small letters.
 void UnknownStatement(Session& s, const SyntaxState& state, int lineIndex, StrucRow& row);
 
 }  // namespace kyps

@@ -120,7 +120,7 @@ void CreateMatchError(Session& s, int lineIndex, const Pattern& pattern, int cod
     msg = word.size() < 2 ? CP("Δεν βρέθηκε το σύμβολο \"") + KeywordText(word) + "\"."
                           : CP("Δεν βρέθηκε η λέξη ") + KeywordText(word) + ".";
     // "ΑΝ α != 5 ΤΟΤΕ": the comment that "!" opens took the ΤΟΤΕ with it.
-    if (lineIndex < static_cast<int>(s.code.size())) hint = OperatorSlipHint(s.code[lineIndex]);
+    if (lineIndex < static_cast<int>(s.code.size())) hint = OperatorSlipHint(s.code[lineIndex], true);
   } else if (code < 20) {
     msg = "H " + CP("λέξη ") + KeywordText(element(pattern, code - 10)) + CP(" είναι σε λάθος θέση.");
   } else if (code < 30) {

@@ -141,7 +141,7 @@ void TypeWalk::condition(const StrucRow2& row, const Text& kind)
   const Text detail = statement ? DetailTable(c.alpha, singular(c.type))
                                 : HtmlEscape(c.alpha) + " : " + HtmlEscape(singular(c.type));
   // "ΜΕΧΡΙΣ_ΟΤΟΥ α != 5": the "!" opened a comment, and the condition is what stands before it.
-  Text hint = row.Line >= 1 && row.Line <= static_cast<int>(s_.code.size()) ? OperatorSlipHint(s_.code[row.Line - 1])
+  Text hint = row.Line >= 1 && row.Line <= static_cast<int>(s_.code.size()) ? OperatorSlipHint(s_.code[row.Line - 1], true)
                                                                              : Text{};
   if (hint.empty())
     hint = CP("Σαν συνθήκη επιτρέπεται να χρησιμοποιηθεί μια λογική έκφραση συγκριτικών τελεστών (δηλαδή "
