@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "ide/export/export_commands.h"
 #include "ide/widgets/balloon.h"
 #include "ide/window/caption_tool_bar.h"
 #include "ide/editor/check_command.h"
@@ -77,6 +78,9 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   connectEditors();
   connectCommands();
   connectRunCommands();
+  connectLanguageAids();
+  m_export = std::make_unique<ExportCommands>(this, m_commands, *m_code, *m_dialogs,
+                                              [this] { setFullScreenConsole(false); });
   ApplyClipboard(m_commands);
   m_bottomPager->setCurrentIndex(kMessagesPage);
   // Ctrl+Tab leaves the editors, which keep Tab for indentation.

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 
 #include "ide/window/caption_tool_bar.h"
 #include "ide/editor/code_editor.h"
+#include "ide/editor/template_list.h"
 #include "ide/run/console_view.h"
 #include "ide/window/main_window.h"
 #include "ide/window/menus.h"
@@ -37,14 +37,6 @@ QTableWidget* grid(QWidget* parent, const char* name, const char* accessibleName
   table->verticalHeader()->hide();
   table->horizontalHeader()->setStretchLastSection(true);
   return table;
-}
-
-QListWidget* templateList(QWidget* parent, const char* name, const char* accessibleName)
-{
-  auto* list = new QListWidget(parent);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setAccessibleName(QString::fromUtf8(accessibleName));
-  return list;
 }
 
 }  // namespace
@@ -97,8 +89,8 @@ QWidget* MainWindow::setupRightPanel()
   auto* templates = new QTabWidget(m_rightPager);
   templates->setObjectName(QStringLiteral("EisagogiInternPager"));
   templates->setAccessibleName(QStringLiteral("Εισαγωγή"));
-  templates->addTab(templateList(templates, "DomesCodeList", "Δομές"), QStringLiteral("Δομές"));
-  templates->addTab(templateList(templates, "EntolesCodeList", "Εντολές"), QStringLiteral("Εντολές"));
+  templates->addTab(new TemplateList(TemplateList::Kind::Structures, templates), QStringLiteral("Δομές"));
+  templates->addTab(new TemplateList(TemplateList::Kind::Statements, templates), QStringLiteral("Εντολές"));
   templates->setCurrentIndex(1);
 
   m_smallSplitter = new QSplitter(Qt::Vertical, m_rightPager);
