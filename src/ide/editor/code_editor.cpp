@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
@@ -394,6 +395,11 @@ void CodeEditor::showCompletion()
   const long wordStart = SendScintilla(SCI_WORDSTARTPOSITION, caret, 1L);
   SendScintilla(SCI_AUTOCSHOW, static_cast<unsigned long>(caret - wordStart),
                 entries.join(QLatin1Char(' ')).toUtf8().constData());
+  // The list is a widget of the editor's own: navy on cream, in the editor's font.
+  for (QListWidget* list : findChildren<QListWidget*>()) {
+    list->setStyleSheet(QStringLiteral("QListWidget { background: #FFF8DC; color: #000080; }"));
+    list->setFont(QFont(m_family, kNormalPointSize));
+  }
 }
 
 int CodeEditor::caretColumn() const

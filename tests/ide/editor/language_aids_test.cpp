@@ -3,6 +3,9 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include <Qsci/qscilexer.h>
+
+#include "export/glossa_styler.h"
 #include "ide/editor/completion.h"
 #include "ide/editor/templates.h"
 #include "window_fixture.h"
@@ -61,6 +64,29 @@ class LanguageAidsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void coloursTheTextAndOpensWebAddresses()
+  {
+    WindowFixture f;
+    CodeEditor& e = f.code();
+    e.setEditorText(u("ΓΡΑΨΕ 'α!' ! δες www.example.org\nτέλος_αν"));
+    styleAll(e);
+    auto styleAt = [&](int line, int index) {
+      return static_cast<int>(e.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, e.positionFromLineIndex(line, index)));
+    };
+    QCOMPARE(styleAt(0, 0), static_cast<int>(kyps::TokenClass::Keyword));
+    QCOMPARE(styleAt(0, 7), static_cast<int>(kyps::TokenClass::String));
+    QCOMPARE(styleAt(0, 12), static_cast<int>(kyps::TokenClass::Comment));
+    QCOMPARE(styleAt(0, 20), static_cast<int>(kyps::TokenClass::WebAddress));
+    QCOMPARE(styleAt(1, 3), static_cast<int>(kyps::TokenClass::Keyword));
+    QVERIFY(e.lexer()->font(static_cast<int>(kyps::TokenClass::WebAddress)).underline());
+    QCOMPARE(e.lexer()->color(static_cast<int>(kyps::TokenClass::Keyword)), QColor(0x00, 0x00, 0x80));
+
+    QSignalSpy clicked(&e, &CodeEditor::webAddressClicked);
+    emit e.SCN_HOTSPOTCLICK(e.positionFromLineIndex(0, 22), 0);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first().first().toString(), u("www.example.org"));
+  }
+
   void foldsALoopInsideAProcedure()
   {
     WindowFixture f;
