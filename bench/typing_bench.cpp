@@ -67,8 +67,11 @@ int main(int argc, char** argv)
                     c == QLatin1Char('\n') ? "Enter" : QString(c).toUtf8().constData(), ms.back());
     }
   }
-  std::sort(ms.begin(), ms.end());
-  std::printf("typing into 5000 lines: %zu keys, median %.2f ms, 95%% %.2f ms, max %.2f ms per key\n",
-              ms.size(), ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back());
+  for (std::vector<double>* times : {&ms, &cpu}) std::sort(times->begin(), times->end());
+  std::printf(
+      "typing into 5000 lines, %zu keys, per key: wall median %.2f ms, 95%% %.2f ms, max %.2f ms; "
+      "processor median %.2f ms, 95%% %.2f ms, max %.2f ms\n",
+      ms.size(), ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back(), cpu[cpu.size() / 2],
+      cpu[cpu.size() * 95 / 100], cpu.back());
   return 0;
 }
