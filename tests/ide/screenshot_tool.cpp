@@ -1,5 +1,6 @@
 // Draws the main window into a PNG, for looking at it without a desktop:
 //   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] ide_screenshot OUT.png THEME [PROGRAM] [check|demo|run]
+// (KYPS_GRAB, below, picks another window than the main one)
 // THEME is 0..6 in the order of the appearance cycle; PROGRAM (UTF-8) is typed
 // into the editor as it is. "run" runs it: KYPS_BREAKS="12,20" puts
 // breakpoints on those lines (from 1), KYPS_INPUT="5;Νίκος" types the values
@@ -28,7 +29,10 @@
 #include "ide/editor/code_editor.h"
 #include "ide/run/console_view.h"
 #include "ide/run/run_controller.h"
-#include "ide/window/help_window.h"
+#include "ide/help/about_window.h"
+#include "ide/help/appearance_window.h"
+#include "ide/help/help_window.h"
+#include "ide/help/minor_windows.h"
 #include "ide/window/main_window.h"
 #include "ide/window/message_pane.h"
 #include "scripted_dialogs.h"
@@ -152,6 +156,23 @@ int main(int argc, char** argv)
     return 0;
   }
   QApplication::processEvents();
+  // KYPS_GRAB=general|features|syntax: a page of the help window; about,
+  // appearance: those windows.
+  const QString grab = qEnvironmentVariable("KYPS_GRAB");
+  const QStringList pages = {QStringLiteral("general"), QStringLiteral("features"), QStringLiteral("syntax")};
+  if (pages.contains(grab)) {
+    window.helpWindow()->showHelpPage(static_cast<kyps::ide::HelpPage>(pages.indexOf(grab)));
+    QApplication::processEvents();
+    return window.helpWindow()->grab().save(args.at(1)) ? 0 : 1;
+  }
+  QWidget* small = nullptr;
+  if (grab == QLatin1String("about")) small = window.minorWindows()->about();
+  if (grab == QLatin1String("appearance")) small = window.minorWindows()->appearance();
+  if (small) {
+    small->show();
+    QApplication::processEvents();
+    return small->grab().save(args.at(1)) ? 0 : 1;
+  }
   // KYPS_CROP="x,y,w,h" keeps a part of the picture, in window coordinates.
   QRect part = window.rect();
   const QStringList crop = qEnvironmentVariable("KYPS_CROP").split(QLatin1Char(','));

@@ -29,6 +29,7 @@ class ExportCommands;
 class FileCommands;
 class FindDialog;
 class HelpWindow;
+class MinorWindows;
 class MessagePane;
 class RunController;
 class StatusPanels;
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow {
   ConsoleView* console() const { return m_console; }
   MessagePane* messagePane() const { return m_messages; }
   HelpWindow* helpWindow() const { return m_help; }
+  MinorWindows* minorWindows() const { return m_minor; }
   QTabWidget* bottomPager() const { return m_bottomPager; }
   StatusPanels* statusPanels() const { return m_status; }
   VariablesView* variables() const;
@@ -96,11 +98,15 @@ class MainWindow : public QMainWindow {
   void showConsole();
   void awaitInput(bool waiting);
   void selectVariables(int firstRow, int lastRow, int firstColumn, int lastColumn);
+  void appendTraceLine(const QString& line);
 
   // Commands.
   bool checkProgram();
   void setFullScreenConsole(bool on);
   void setTheme(Theme theme);
+
+ signals:
+  void themeChanged(Theme theme);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -148,6 +154,7 @@ class MainWindow : public QMainWindow {
   QPushButton* m_enterKey = nullptr;
   MessagePane* m_messages = nullptr;
   HelpWindow* m_help = nullptr;
+  MinorWindows* m_minor = nullptr;
   QTabWidget* m_rightPager = nullptr;
   QTabWidget* m_bottomPager = nullptr;
   VariablesPanel* m_variables = nullptr;
