@@ -42,4 +42,9 @@ if [ -x "$build/bench/expr_bench" ]; then
   echo
   "$build/bench/expr_bench" --benchmark_min_time=0.2
 fi
+# Typing into a 5000-line program in the program editor, when the IDE was built.
+if [ -x "$build/bench/typing_bench" ]; then
+  echo
+  "$build/bench/typing_bench"
+fi
 exit $status

@@ -8,6 +8,7 @@
 #include "eval_verb.h"
 #include "exit_codes.h"
 #include "flowchart_verb.h"
+#include "html_verb.h"
 #include "output_check.h"
 #include "run_verb.h"
 
@@ -28,6 +29,10 @@ constexpr const char* kUsage =
     "  flowchart ΑΡΧΕΙΟ [-o ΕΙΚΟΝΑ.svg]\n"
     "                          ελέγχει το πρόγραμμα και γράφει το διάγραμμα ροής\n"
     "                          του σε εικόνα SVG (χωρίς -o: στην έξοδο)\n"
+    "  html ΑΡΧΕΙΟ [-o ΣΕΛΙΔΑ.html] [--line-numbers]\n"
+    "                          γράφει το πρόγραμμα ως ιστοσελίδα με τα χρώματα του\n"
+    "                          επεξεργαστή, σε UTF-8 (χωρίς -o: στην έξοδο,\n"
+    "                          --line-numbers: με αριθμημένες γραμμές)\n"
     "  run ΑΡΧΕΙΟ [--data ΑΡΧΕΙΟ] [--decimals N] [--no-separator] [--max-ticks N] [--stats]\n"
     "                          εκτελεί το πρόγραμμα: η οθόνη του στην έξοδο, η ΔΙΑΒΑΣΕ\n"
     "                          διαβάζει γραμμές της εισόδου ή τιμές του αρχείου δεδομένων\n"
@@ -64,6 +69,7 @@ int runVerb(const std::vector<std::string>& args)
   if (verb == "check") return kyps::cli::CheckVerb(rest);
   if (verb == "eval") return kyps::cli::EvalVerb(rest);
   if (verb == "flowchart") return kyps::cli::FlowchartVerb(rest);
+  if (verb == "html") return kyps::cli::HtmlVerb(rest);
   if (verb == "run") return kyps::cli::RunVerb(rest);
   if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb))
     return kyps::cli::StartDesktopProgram(args);

@@ -284,3 +284,24 @@ TEST_F(CliRun, LostOutputIsReportedWithTwo)
 }
 
 }  // namespace
+
+TEST_F(CliFiles, HtmlWritesTheWebPageOfTheProgram)
+{
+  const std::string program = write("ok.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  x <-- 1\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n");
+  const std::string page = (dir / "page.html").string();
+  const Result r = runCli("html " + program + " -o " + page);
+  EXPECT_EQ(r.status, 0) << r.out;
+  std::ifstream in(page, std::ios::binary);
+  const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(html.rfind("\xEF\xBB\xBF<HTML>\r\n", 0), 0u);  // the file says it is UTF-8
+  EXPECT_NE(html.find(">ΠΡΟΓΡΑΜΜΑ</FONT>"), std::string::npos) << html;
+  EXPECT_NE(html.find("  x &lt;-- 1\r\n"), std::string::npos) << html;
+  EXPECT_EQ(runCli("html " + program).out, html.substr(3));  // without -o: standard output, no mark
+
+  const std::string numbered = runCli("html --line-numbers " + program).out;
+  EXPECT_NE(numbered.find("  1.  </FONT>"), std::string::npos);
+  EXPECT_NE(numbered.find("  4.  </FONT>"), std::string::npos);
+  EXPECT_EQ(runCli("html").status, 2);
+  EXPECT_EQ(runCli("html " + (dir / "missing.psc").string()).status, 2);
+  EXPECT_EQ(runCli("html " + program + " -o " + (dir / "no" / "folder.html").string()).status, 2);
+}

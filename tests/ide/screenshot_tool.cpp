@@ -9,16 +9,26 @@
 // and then opens the first example in its place.
 // KYPS_SIZE="1600,900" sizes the window; KYPS_GRAB=open|save|question shows
 // the program's own file dialog or question over it and takes that instead.
+// KYPS_SHOW=aids folds the line KYPS_FOLD (from 1) and opens the completion
+// list at KYPS_CARET="line,column" (from 1 and 0); structures or statements
+// show that template list; export grabs the export window's preview; pdf:PATH
+// prints the program to that PDF file.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "ide/editor/code_editor.h"
+#include "ide/export/export_commands.h"
+#include "ide/export/export_window.h"
+#include "ide/export/printing.h"
 #include "ide/help/about_window.h"
 #include "ide/help/appearance_window.h"
 #include "ide/help/help_window.h"
@@ -129,6 +139,38 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     return window.helpWindow()->grab().save(args.at(1)) ? 0 : 1;
   }
+  const QString show = qEnvironmentVariable("KYPS_SHOW");
+  kyps::ide::CodeEditor* code = window.programEditor();
+  if (show == QLatin1String("aids")) {
+    const int fold = qEnvironmentVariableIntValue("KYPS_FOLD");
+    code->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+    if (fold > 0) code->foldLine(fold - 1);
+    const QStringList caret = qEnvironmentVariable("KYPS_CARET").split(QLatin1Char(','));
+    if (caret.size() == 2) code->setCursorPosition(caret[0].toInt() - 1, caret[1].toInt());
+    code->setFocus();
+    code->showCompletion();
+  }
+  if (show == QLatin1String("structures") || show == QLatin1String("statements")) {
+    auto* side = window.findChild<QTabWidget*>(QStringLiteral("RightPager"));
+    auto* inner = window.findChild<QTabWidget*>(QStringLiteral("EisagogiInternPager"));
+    side->setCurrentIndex(0);
+    inner->setCurrentIndex(show == QLatin1String("structures") ? 0 : 1);
+  }
+  if (show == QLatin1String("export")) {
+    window.commands().exportWeb->trigger();
+    kyps::ide::ExportWindow* exported = window.exportCommands().exportWindow();
+    exported->pager()->setCurrentIndex(qEnvironmentVariableIntValue("KYPS_EXPORT_PAGE"));
+    QApplication::processEvents();
+    return exported->grab().save(args.at(1)) ? 0 : 1;
+  }
+  if (show.startsWith(QLatin1String("pdf:"))) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(show.mid(4));
+    window.exportCommands().printing().printTo(printer);
+    return 0;
+  }
+  QApplication::processEvents();
   // KYPS_GRAB=general|features|syntax: a page of the help window; about,
   // appearance: those windows.
   const QString grab = qEnvironmentVariable("KYPS_GRAB");
@@ -173,5 +215,12 @@ int main(int argc, char** argv)
   QRect part = window.rect();
   const QStringList crop = qEnvironmentVariable("KYPS_CROP").split(QLatin1Char(','));
   if (crop.size() == 4) part = QRect(crop[0].toInt(), crop[1].toInt(), crop[2].toInt(), crop[3].toInt());
-  return window.grab(part).save(args.at(1)) ? 0 : 1;
+  // Pop-ups (the completion list) are windows of their own: drawn over the picture.
+  QPixmap picture = window.grab();
+  QPainter painter(&picture);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top != &window && top->isVisible() && window.geometry().intersects(top->geometry()))
+      painter.drawPixmap(top->geometry().topLeft() - window.geometry().topLeft(), top->grab());
+  painter.end();
+  return picture.copy(part).save(args.at(1)) ? 0 : 1;
 }

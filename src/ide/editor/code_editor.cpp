@@ -2,18 +2,76 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "ide/editor/completion.h"
 #include "ide/editor/editor_text.h"
 #include "ide/widgets/code_font.h"
+#include "ide/editor/glossa_lexer.h"
 
 namespace kyps::ide {
 namespace {
 
 constexpr int kNumberMargin = 0;
 constexpr int kMarkerMargin = 1;
+constexpr int kFoldMargin = 2;
+constexpr int kCompletionRows = 11;  // about 180 pixels
+
+bool isNameChar(QChar c)
+{
+  return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// The word that starts at column from of the line stands in a string
+// constant or a comment, where keywords are not corrected.
+bool inConstantOrComment(const QString& line, int from)
+{
+  bool quoted = false;
+  for (int i = 0; i < from && i < line.size(); ++i) {
+    if (line[i] == QLatin1Char('\'')) quoted = !quoted;
+    if (line[i] == QLatin1Char('!') && !quoted) return true;
+  }
+  return quoted;
+}
+
+// The character a key types into the text, for the correction's triggers.
+QChar typedCharacter(const QKeyEvent* e)
+{
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return {};
+  switch (e->key()) {
+    case Qt::Key_Tab:
+      return QLatin1Char('\t');
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return QLatin1Char('\n');
+    default:
+      return e->text().size() == 1 ? e->text().at(0) : QChar();
+  }
+}
+
+// A small square with a letter, marking a declared name's kind in the completion list.
+QPixmap kindImage(const QString& letter, const QColor& color)
+{
+  QPixmap pixmap(14, 14);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(color);
+  painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(QRectF(0.5, 0.5, 13, 13), 3, 3);
+  QFont font;
+  font.setPixelSize(10);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(0, 0, 14, 14), Qt::AlignCenter, letter);
+  return pixmap;
+}
 
 QStringList localFiles(const QMimeData* data)
 {
@@ -102,9 +160,11 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent)
 
 void CodeEditor::applyFont()
 {
+  m_family = CodeFontFamily();
   setFont(CodeFont(m_pointSize));
   setColor(Qt::black);
   setPaper(Qt::white);
+  if (m_lexer) m_lexer->setEditorFont(m_family, m_pointSize);
   setMarginsFont(CodeFont(kNormalPointSize));
   setMarginWidth(kNumberMargin, QStringLiteral("00000"));
 }
@@ -278,10 +338,125 @@ void CodeEditor::endUndoStepBefore(const QKeyEvent* e)
   SendScintilla(SCI_ENDUNDOACTION);
 }
 
+void CodeEditor::enableLanguageAids()
+{
+  m_lexer = new GlossaLexer(this);
+  m_lexer->setEditorFont(m_family, m_pointSize);
+  setLexer(m_lexer);
+  m_correction = CorrectionScope::Program;
+  setFoldingShown(true);
+
+  const int web = GlossaLexer::webAddressStyle();
+  SendScintilla(SCI_STYLESETHOTSPOT, web, 1L);
+  SendScintilla(SCI_SETHOTSPOTACTIVEUNDERLINE, 1L);
+  connect(this, &QsciScintillaBase::SCN_HOTSPOTCLICK, this, [this, web](int position, int) {
+    long from = position, to = position;
+    const long length = SendScintilla(SCI_GETLENGTH);
+    while (from > 0 && SendScintilla(SCI_GETSTYLEAT, from - 1) == web) --from;
+    while (to < length && SendScintilla(SCI_GETSTYLEAT, to) == web) ++to;
+    QByteArray address(static_cast<int>(to - from), '\0');
+    SendScintilla(SCI_GETTEXTRANGE, from, to, address.data());
+    emit webAddressClicked(QString::fromUtf8(address));
+  });
+
+  SendScintilla(SCI_AUTOCSETIGNORECASE, 1L);
+  SendScintilla(SCI_AUTOCSETORDER, static_cast<long>(SC_ORDER_PERFORMSORT));
+  SendScintilla(SCI_AUTOCSETMAXHEIGHT, static_cast<long>(kCompletionRows));
+  SendScintilla(SCI_AUTOCSETCHOOSESINGLE, 0L);
+  registerImage(static_cast<int>(NameKind::Variable),
+                kindImage(QStringLiteral("Μ"), QColor(0x2E, 0x7D, 0x32)));
+  registerImage(static_cast<int>(NameKind::Constant),
+                kindImage(QStringLiteral("Σ"), QColor(0xB2, 0x6A, 0x00)));
+  registerImage(static_cast<int>(NameKind::Procedure),
+                kindImage(QStringLiteral("Δ"), QColor(0x6A, 0x1B, 0x9A)));
+  registerImage(static_cast<int>(NameKind::Function),
+                kindImage(QStringLiteral("f"), QColor(0x15, 0x65, 0xC0)));
+}
+
+void CodeEditor::setFoldingShown(bool shown)
+{
+  if (!shown) {
+    clearFolds();
+    setFolding(NoFoldStyle, kFoldMargin);
+    return;
+  }
+  setFolding(BoxedTreeFoldStyle, kFoldMargin);
+  setFoldMarginColors(QColor(0xF0, 0xF0, 0xF0), QColor(0xF0, 0xF0, 0xF0));
+  for (int marker = static_cast<int>(SC_MARKNUM_FOLDEREND); marker <= static_cast<int>(SC_MARKNUM_FOLDEROPEN);
+       ++marker) {
+    setMarkerForegroundColor(Qt::white, marker);
+    setMarkerBackgroundColor(Qt::gray, marker);
+  }
+}
+
+void CodeEditor::showCompletion()
+{
+  if (isReadOnly()) return;
+  QStringList entries = KeywordCompletions();
+  for (const CompletionWord& name : DeclaredNames(editorLines()))
+    entries << name.word + QLatin1Char('?') + QString::number(static_cast<int>(name.kind));
+  const long caret = SendScintilla(SCI_GETCURRENTPOS);
+  const long wordStart = SendScintilla(SCI_WORDSTARTPOSITION, caret, 1L);
+  SendScintilla(SCI_AUTOCSHOW, static_cast<unsigned long>(caret - wordStart),
+                entries.join(QLatin1Char(' ')).toUtf8().constData());
+  // The list is a widget of the editor's own: navy on cream, in the editor's font.
+  for (QListWidget* list : findChildren<QListWidget*>()) {
+    list->setStyleSheet(QStringLiteral("QListWidget { background: #FFF8DC; color: #000080; }"));
+    list->setFont(QFont(m_family, kNormalPointSize));
+  }
+}
+
+int CodeEditor::caretColumn() const
+{
+  int line = 0, index = 0;
+  getCursorPosition(&line, &index);
+  return index + static_cast<int>(SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, 0L));
+}
+
+void CodeEditor::setCaret(int line, int column)
+{
+  const int length = lineLengthWithoutEnd(line);
+  setCursorPosition(line, qMin(column, length));
+  if (column > length) {
+    SendScintilla(SCI_SETSELECTIONNCARETVIRTUALSPACE, 0L, static_cast<long>(column - length));
+    SendScintilla(SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0L, static_cast<long>(column - length));
+  }
+}
+
+// The word that ends at the caret is corrected before the typed character
+// takes effect; both are one undo step.
+bool CodeEditor::correctWordBeforeCaret(QKeyEvent* e)
+{
+  if (!m_correction || isReadOnly() || hasSelectedText() || isListActive()) return false;
+  if (!IsCorrectionTrigger(typedCharacter(e))) return false;
+  if (SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE, 0L) > 0) return false;
+  int line = 0, index = 0;
+  getCursorPosition(&line, &index);
+  const QString lineText = text(line);
+  int start = index;
+  while (start > 0 && isNameChar(lineText[start - 1])) --start;
+  if (start == index) return false;
+  if (*m_correction == CorrectionScope::Program && inConstantOrComment(lineText, start)) return false;
+  const QString replacement = CorrectedWord(lineText.mid(start, index - start), *m_correction);
+  if (replacement.isEmpty()) return false;
+  beginUndoAction();
+  setSelection(line, start, line, index);
+  replaceSelectedText(replacement);
+  QsciScintilla::keyPressEvent(e);
+  endUndoAction();
+  return true;
+}
+
 void CodeEditor::keyPressEvent(QKeyEvent* e)
 {
   emit touched();
   if (isReadOnly() && editsText(e)) emit editRefused();
+  if (m_lexer && e->key() == Qt::Key_Space && (e->modifiers() & Qt::ControlModifier)) {
+    showCompletion();
+    e->accept();
+    return;
+  }
+  if (correctWordBeforeCaret(e)) return;
   if (!isReadOnly()) endUndoStepBefore(e);
   const QString typed = e->text();
   if (!typed.isEmpty() && typed != QStringLiteral("\t") && !isReadOnly()) {

@@ -5,9 +5,14 @@
 // touch after an error to the window.
 #include <Qsci/qsciscintilla.h>
 
+#include <optional>
 #include <set>
 
+#include "ide/editor/keyword_correction.h"
+
 namespace kyps::ide {
+
+class GlossaLexer;
 
 class CodeEditor : public QsciScintilla {
   Q_OBJECT
@@ -57,6 +62,21 @@ class CodeEditor : public QsciScintilla {
 
   bool hasErrorMarks() const;
 
+  // The program editor's aids: colouring, folding, completion, clickable web
+  // addresses and the correction of keywords.
+  void enableLanguageAids();
+  // The correction of keywords while typing; none by default.
+  void setCorrection(std::optional<CorrectionScope> scope) { m_correction = scope; }
+  void setFoldingShown(bool shown);
+  // The completion list at the caret: keywords and the program's own names.
+  void showCompletion();
+  // The family of the font the text is drawn in.
+  QString fontFamily() const { return m_family; }
+
+  // The caret's column counts the blanks it stands beyond the end of its line.
+  int caretColumn() const;
+  void setCaret(int line, int column);
+
  signals:
   void filesDropped(const QStringList& paths);
   // A key press, click or double click of the user.
@@ -67,6 +87,8 @@ class CodeEditor : public QsciScintilla {
   void gutterMenuWanted(int line, const QPoint& globalPos);
   // A key that would change the text was pressed while the editor is read-only.
   void editRefused();
+  // A click on a web address in the text.
+  void webAddressClicked(const QString& address);
 
  protected:
   QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
@@ -82,10 +104,14 @@ class CodeEditor : public QsciScintilla {
  private:
   void endUndoStepBefore(const QKeyEvent* e);
   void applyFont();
+  bool correctWordBeforeCaret(QKeyEvent* e);
   int lineLengthWithoutEnd(int line) const;
   int gutterWidth() const;
 
   int m_pointSize = kNormalPointSize;
+  QString m_family;
+  GlossaLexer* m_lexer = nullptr;
+  std::optional<CorrectionScope> m_correction;
   int m_errorMarker = -1;
   int m_activeMarker = -1;
   int m_activeLineMarker = -1;

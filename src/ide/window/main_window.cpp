@@ -20,6 +20,7 @@
 #include "ide/editor/edit_commands.h"
 #include "ide/editor/editor_text.h"
 #include "ide/editor/find_dialogs.h"
+#include "ide/export/export_commands.h"
 #include "ide/files/dialogs.h"
 #include "ide/files/file_commands.h"
 #include "ide/files/file_format.h"
@@ -78,6 +79,9 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   connectEditors();
   connectCommands();
   connectRunCommands();
+  connectLanguageAids();
+  m_export = std::make_unique<ExportCommands>(this, m_commands, *m_code, *m_dialogs,
+                                              [this] { setFullScreenConsole(false); });
   ApplyClipboard(m_commands);
   m_minor = new MinorWindows(*this, *m_help);
   m_bottomPager->setCurrentIndex(kMessagesPage);

@@ -25,6 +25,7 @@ class CaptionToolBar;
 class CodeEditor;
 class ConsoleView;
 class EditCommands;
+class ExportCommands;
 class FileCommands;
 class FindDialog;
 class HelpWindow;
@@ -66,6 +67,7 @@ class MainWindow : public QMainWindow {
   FileCommands& files() { return *m_files; }
   RunController& runController() { return *m_run; }
   Balloon* balloon() const { return m_balloon; }
+  ExportCommands& exportCommands() { return *m_export; }
   Theme theme() const { return m_theme; }
   bool isFullScreenConsole() const { return m_fullScreen; }
   QList<CaptionToolBar*> toolBars() const;
@@ -125,6 +127,7 @@ class MainWindow : public QMainWindow {
   void fitSidePane();
   void connectCommands();
   void connectEditors();
+  void connectLanguageAids();  // editor/main_window_editor.cpp
   void updateToolBarLook();
   void userTouchedProgram();
   void showPopup(QMenu* menu, const QPoint& globalPos);
@@ -179,6 +182,7 @@ class MainWindow : public QMainWindow {
   StatusPanels* m_status = nullptr;
   std::unique_ptr<EditCommands> m_edit;
   std::unique_ptr<FileCommands> m_files;
+  std::unique_ptr<ExportCommands> m_export;
   RunController* m_run = nullptr;
   Balloon* m_balloon = nullptr;
   QMenu* m_gutterPopup = nullptr;

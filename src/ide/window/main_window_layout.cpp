@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "ide/editor/code_editor.h"
+#include "ide/editor/template_list.h"
 #include "ide/run/console_view.h"
 #include "ide/run/variables_model.h"
 #include "ide/run/variables_panel.h"
@@ -41,14 +41,6 @@ QTableWidget* grid(QWidget* parent, const char* name, const char* accessibleName
   table->verticalHeader()->hide();
   table->horizontalHeader()->setStretchLastSection(true);
   return table;
-}
-
-QListWidget* templateList(QWidget* parent, const char* name, const char* accessibleName)
-{
-  auto* list = new QListWidget(parent);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setAccessibleName(QString::fromUtf8(accessibleName));
-  return list;
 }
 
 }  // namespace
@@ -101,8 +93,8 @@ QWidget* MainWindow::setupRightPanel()
   auto* templates = new QTabWidget(m_rightPager);
   templates->setObjectName(QStringLiteral("EisagogiInternPager"));
   templates->setAccessibleName(QStringLiteral("Εισαγωγή"));
-  templates->addTab(templateList(templates, "DomesCodeList", "Δομές"), QStringLiteral("Δομές"));
-  templates->addTab(templateList(templates, "EntolesCodeList", "Εντολές"), QStringLiteral("Εντολές"));
+  templates->addTab(new TemplateList(TemplateList::Kind::Structures, templates), QStringLiteral("Δομές"));
+  templates->addTab(new TemplateList(TemplateList::Kind::Statements, templates), QStringLiteral("Εντολές"));
   templates->setCurrentIndex(1);
 
   m_smallSplitter = new QSplitter(Qt::Vertical, m_rightPager);

@@ -61,19 +61,11 @@ class WindowCommandsTest : public QObject {
   void programTextCommandsFollowTheText()
   {
     WindowFixture f;
-    const QList<QAction*> textCommands = {f.c().check,
-                                          f.c().flowchart,
-                                          f.c().save,
-                                          f.c().saveAs,
-                                          f.c().find,
-                                          f.c().replace,
-                                          f.c().codeSelectAll,
-                                          f.c().run,
-                                          f.c().step,
-                                          f.c().runNoBreaks,
-                                          f.c().breakpointsMenu->menuAction()};
-    const QList<QAction*> laterCommands = {f.c().printNow, f.c().exportWeb};
-    for (QAction* a : textCommands + laterCommands) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    const QList<QAction*> textCommands = {
+        f.c().check, f.c().flowchart, f.c().save, f.c().saveAs, f.c().find, f.c().replace, f.c().codeSelectAll,
+        f.c().run, f.c().step, f.c().runNoBreaks, f.c().breakpointsMenu->menuAction(),
+        f.c().printNow, f.c().exportWeb, f.c().printMenu->menuAction()};
+    for (QAction* a : textCommands) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
     QVERIFY(!f.c().newProgram->isEnabled());
     QVERIFY(f.c().open->isEnabled());
     QVERIFY(f.files().isSaved());
@@ -81,7 +73,6 @@ class WindowCommandsTest : public QObject {
     focus(&f.code());
     QTest::keyClicks(&f.code(), "x");
     for (QAction* a : textCommands) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-    for (QAction* a : laterCommands) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
     QVERIFY(f.c().newProgram->isEnabled());
     QVERIFY(!f.files().isSaved());
 
