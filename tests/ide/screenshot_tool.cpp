@@ -1,5 +1,6 @@
 // Draws the main window into a PNG, for looking at it without a desktop:
-//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] ide_screenshot OUT.png THEME [PROGRAM] [check|demo|run]
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] ide_screenshot OUT.png THEME [PROGRAM]
+//   [check|demo|run|chart]
 // THEME is 0..6 in the order of the appearance cycle; PROGRAM (UTF-8) is typed
 // into the editor as it is. "run" runs it: KYPS_BREAKS="12,20" puts
 // breakpoints on those lines (from 1), KYPS_INPUT="5;Νίκος" types the values
@@ -9,18 +10,22 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPrinter>
 #include <QStyleFactory>
 #include <QTimer>
 
-#include "report/markup.h"
-#include "report/reporter.h"
-#include "ide/window/caption_tool_bar.h"
 #include "ide/editor/code_editor.h"
+#include "ide/flowchart/chart_pictures.h"
+#include "ide/flowchart/chart_view.h"
+#include "ide/flowchart/flowchart_window.h"
 #include "ide/run/console_view.h"
 #include "ide/run/run_controller.h"
+#include "ide/window/caption_tool_bar.h"
 #include "ide/window/help_window.h"
 #include "ide/window/main_window.h"
 #include "ide/window/message_pane.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "scripted_dialogs.h"
 
 namespace {
@@ -57,6 +62,23 @@ void runProgram(kyps::ide::MainWindow& window)
   QElapsedTimer frames;  // the views catch up once a frame
   frames.start();
   pumpWhile([&] { return frames.elapsed() < 100; });
+}
+
+int grabChart(kyps::ide::MainWindow& window, const QString& out)
+{
+  window.commands().flowchart->trigger();
+  kyps::ide::FlowchartWindow* chart = window.flowchartWindow();
+  if (!chart->isVisible()) return 1;
+  if (out.endsWith(QLatin1String(".pdf"))) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out);
+    return kyps::ide::PrintChart(chart->scene(), printer, kyps::ide::PrintLayout::FitToPage) == 1 ? 0 : 1;
+  }
+  const int zoom = qEnvironmentVariableIntValue("KYPS_CHART_ZOOM");
+  if (zoom > 0) chart->view().setZoom(zoom);
+  QApplication::processEvents();
+  return chart->grab().save(out) ? 0 : 1;
 }
 
 }  // namespace
@@ -98,6 +120,7 @@ int main(int argc, char** argv)
                         kyps::CompareTable(CP("Αναμενόταν"), CP("ΑΚΕΡΑΙΑ"), CP("Βρέθηκε"), CP("ΧΑΡΑΚΤΗΡΕΣ")));
     });
   }
+  if (args.size() > 4 && args.at(4) == QLatin1String("chart")) return grabChart(window, args.at(1));
   QApplication::processEvents();
   // KYPS_VIEW=full: the full-screen console; side: the run bar on the left dock.
   const QString view = qEnvironmentVariable("KYPS_VIEW");

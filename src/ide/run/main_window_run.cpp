@@ -113,6 +113,7 @@ void MainWindow::showPendingActiveLine()
 {
   m_frame.stop();
   m_code->setActiveLine(m_pendingActiveLine - 1);
+  showRunLineInChart();
 }
 
 void MainWindow::showConsolePage()

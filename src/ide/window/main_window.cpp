@@ -77,6 +77,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   connectEditors();
   connectCommands();
   connectRunCommands();
+  connectFlowchart();
   ApplyClipboard(m_commands);
   m_bottomPager->setCurrentIndex(kMessagesPage);
   // Ctrl+Tab leaves the editors, which keep Tab for indentation.
@@ -113,7 +114,14 @@ void MainWindow::start(const QString& commandLineFile)
 void MainWindow::connectEditors()
 {
   connect(m_code, &QsciScintilla::textChanged, this, [this] {
+    ++m_programEdits;
     ApplyProgramTextChange(m_commands, !m_code->isBlank());
+    // A run's own re-indentation changes the text; checking and charting
+    // stay off until the run ends.
+    if (m_session.run.ExecActive) {
+      SetEnabledIfWired(m_commands.check, false);
+      SetEnabledIfWired(m_commands.flowchart, false);
+    }
     m_files->markModified();
   });
   connect(m_code, &QsciScintilla::selectionChanged, this,
@@ -151,7 +159,7 @@ void MainWindow::connectCommands()
   auto on = [this](QAction* action, auto slot) { connect(action, &QAction::triggered, this, slot); };
 
   on(c.check, [this] { checkProgram(); });
-  on(c.flowchart, [this] { checkProgram(); });
+  on(c.flowchart, [this] { showFlowchart(); });
   on(c.newProgram, [this] { m_files->newProgram(); });
   on(c.open, [this] { m_files->open(); });
   on(c.save, [this] { m_files->save(); });
