@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "core/text/charclass.h"
 #include "flowchart/svg_writer.h"
 #include "ide/editor/editor_text.h"
 #include "ide/files/dialogs.h"
@@ -35,14 +36,6 @@ QAction* Button(QObject* parent, const QString& caption, const QString& hint, co
   a->setToolTip(hint);
   a->setStatusTip(hint);
   return a;
-}
-
-QString Trimmed(const Text& line)
-{
-  const size_t first = line.find_first_not_of(" \t");
-  if (first == Text::npos) return {};
-  const size_t last = line.find_last_not_of(" \t");
-  return FromEngine(line.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -279,7 +272,7 @@ void FlowchartWindow::enterEntry(int entry)
         "Η σχέση δεν είναι γνωστή γιατί το πρόσημο του βήματος της ΓΙΑ καθορίζεται κατά την εκτέλεση."));
   else
     m_statusText->setText(n >= 1 && n <= static_cast<int>(m_lines.size())
-                              ? Trimmed(m_lines[static_cast<size_t>(n - 1)])
+                              ? FromEngine(Trim(m_lines[static_cast<size_t>(n - 1)]))
                               : QString());
   m_statusLine->setFixedWidth(9 * static_cast<int>(m_statusLine->text().size()));
   emit lineEntered(n);

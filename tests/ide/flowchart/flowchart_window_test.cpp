@@ -8,10 +8,11 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProcess>
 #include <QScrollBar>
 
-#include "checker/check_command.h"
 #include "flowchart/flowchart.h"
+#include "flowchart/routing.h"
 #include "flowchart/svg_writer.h"
 #include "ide/editor/editor_text.h"
 #include "ide/flowchart/chart_items.h"
@@ -81,7 +82,10 @@ void pointAt(FlowchartWindow& w, int entry)
   BlockItem* item = w.scene().itemOfEntry(entry);
   QVERIFY(item);
   w.view().ensureVisible(item);
-  moveMouse(w, w.view().mapFromScene(item->sceneBoundingRect().center()));
+  // The window system drops a move to where the mouse already is.
+  const QPoint centre = w.view().mapFromScene(item->sceneBoundingRect().center());
+  moveMouse(w, centre + QPoint(1, 0));
+  moveMouse(w, centre);
 }
 
 // Moves the mouse onto the bare sheet.
@@ -97,13 +101,13 @@ void pointAway(FlowchartWindow& w)
   QFAIL("no bare sheet in view");
 }
 
-// What the command line writes for a program file.
-std::string CommandLineSvg(const QString& programUtf8)
+// What `kypselida flowchart` writes for a program file.
+QByteArray CommandLineSvg(const QString& programFile)
 {
-  Session s;
-  s.code = ToEngineLines(programUtf8).lines;
-  if (!Elegxos_Action(s)) return {};
-  return flowchart::WriteSvg(flowchart::BuildFlowchart(s).diagram);
+  QProcess cli;
+  cli.start(QString::fromUtf8(KYPS_CLI), {QStringLiteral("flowchart"), programFile});
+  if (!cli.waitForFinished(30000) || cli.exitCode() != 0) return "failed: " + cli.readAllStandardError();
+  return cli.readAllStandardOutput();
 }
 
 }  // namespace
@@ -340,6 +344,35 @@ class FlowchartWindowTest : public QObject {
     QCOMPARE(FromEngine(w.scene().chart().diagram.block(id).text), QStringLiteral("σ <-- 0"));
   }
 
+  // Unlocked, a block moves on the grid and its lines follow it, in the
+  // window's picture too.
+  void movesBlocksWithTheirLines()
+  {
+    WindowFixture f;
+    showChart(f, kLoops);
+    FlowchartWindow& w = chartWindow(f);
+    const flowchart::Diagram& d = w.scene().chart().diagram;
+    const int entry = entryOf(w, EntryKind::Assignment, 5);
+    const flowchart::BlockId id = w.scene().chart().blocks[static_cast<size_t>(entry)].Block;
+    const flowchart::Block before = d.block(id);
+    const QByteArray picture = w.svg();
+    w.actions().lock->trigger();
+    BlockItem* item = w.scene().itemOfEntry(entry);
+    item->setPos(item->pos() + QPointF(33, 4));
+    const flowchart::Block& after = d.block(id);
+    QCOMPARE(after.left, int(std::lround((before.left + 33) / 10.0)) * 10);
+    QCOMPARE(after.top, int(std::lround((before.top + 4) / 10.0)) * 10);
+    int lines = 0;
+    for (const flowchart::SideLine& line : d.lines()) {
+      if (line.target.block != id) continue;
+      const std::vector<flowchart::Point> route = flowchart::Route(d, line);
+      QCOMPARE(route.back(), flowchart::LinkPointOf(after, line.target.point).at);
+      ++lines;
+    }
+    QCOMPARE(lines, 1);
+    QVERIFY(w.svg() != picture);
+  }
+
   // Copies are taken at 100 %: SVG, PDF and PNG for the vector picture, a
   // PNG alone for the bitmap.
   void copiesPictures()
@@ -379,14 +412,14 @@ class FlowchartWindowTest : public QObject {
   {
     WindowFixture f;
     f.c().examples[kExample11]->trigger();
-    const QString program = f.code().text();
+    f.write("program.psc", Cp1253(f.code().text()));
     f.c().flowchart->trigger();
     FlowchartWindow& w = chartWindow(f);
     f.dialogs->fileNames = {f.path("chart.svg"), f.path("chart.png"), f.path("chart.pdf")};
     w.actions().saveSvg->trigger();
     w.actions().savePng2->trigger();
     w.actions().savePdf->trigger();
-    QCOMPARE(f.read("chart.svg").toStdString(), CommandLineSvg(program));
+    QCOMPARE(f.read("chart.svg"), CommandLineSvg(f.path("program.psc")));
     QCOMPARE(QImage(f.path("chart.png")).size(), (w.scene().sheetRect().size() * 2).toSize());
     QVERIFY(f.read("chart.pdf").startsWith("%PDF"));
     QCOMPARE(f.dialogs->asked(QStringLiteral("save")).first(),
@@ -424,6 +457,7 @@ class FlowchartWindowTest : public QObject {
     WindowFixture f;
     showChart(f, kLoops);
     FlowchartWindow& w = chartWindow(f);
+    w.actions().normalSize->trigger();
     QList<int> passed;
     f.c().step->trigger();
     while (f.w().session().run.ExecActive) {
@@ -435,6 +469,13 @@ class FlowchartWindowTest : public QObject {
         QVERIFY(w.scene().itemOfEntry(entry)->marked());
       }
       if (passed.isEmpty() || passed.last() != line) passed << line;
+      if (line == 7) {
+        // Pointing on the way back to the editor leaves the run's marker.
+        pointAt(w, entryOf(w, EntryKind::While, 9));
+        QCOMPARE(f.code().hoverLine(), 8);
+        pointAway(w);
+        QCOMPARE(f.code().activeLine(), line - 1);
+      }
       f.c().step->trigger();
     }
     QCOMPARE(w.scene().markedLine(), 0);
