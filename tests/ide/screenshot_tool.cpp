@@ -1,11 +1,14 @@
 // Draws the main window into a PNG, for looking at it without a desktop:
 //   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] ide_screenshot OUT.png THEME [PROGRAM]
 //   [check|demo|run|chart]
+// (KYPS_GRAB, below, picks another window than the main one)
 // THEME is 0..6 in the order of the appearance cycle; PROGRAM (UTF-8) is typed
 // into the editor as it is. "run" runs it: KYPS_BREAKS="12,20" puts
 // breakpoints on those lines (from 1), KYPS_INPUT="5;Νίκος" types the values
 // into the console as ΔΙΑΒΑΣΕ asks for them; the picture is taken when the
-// run stops or waits for a value that is not in the list.
+// run stops or waits for a value that is not in the list. "chart" takes the
+// flowchart window instead (F5): KYPS_CHART_ZOOM=200 zooms it, and with an OUT
+// ending in ".pdf" the chart is printed to one page of that PDF.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +24,10 @@
 #include "ide/run/console_view.h"
 #include "ide/run/run_controller.h"
 #include "ide/window/caption_tool_bar.h"
-#include "ide/window/help_window.h"
+#include "ide/help/about_window.h"
+#include "ide/help/appearance_window.h"
+#include "ide/help/help_window.h"
+#include "ide/help/minor_windows.h"
 #include "ide/window/main_window.h"
 #include "ide/window/message_pane.h"
 #include "report/markup.h"
@@ -132,6 +138,23 @@ int main(int argc, char** argv)
     window.messagePane()->topicButton()->click();
     QApplication::processEvents();
     return window.helpWindow()->grab().save(args.at(1)) ? 0 : 1;
+  }
+  // KYPS_GRAB=general|features|syntax: a page of the help window; about,
+  // appearance: those windows.
+  const QString grab = qEnvironmentVariable("KYPS_GRAB");
+  const QStringList pages = {QStringLiteral("general"), QStringLiteral("features"), QStringLiteral("syntax")};
+  if (pages.contains(grab)) {
+    window.helpWindow()->showHelpPage(static_cast<kyps::ide::HelpPage>(pages.indexOf(grab)));
+    QApplication::processEvents();
+    return window.helpWindow()->grab().save(args.at(1)) ? 0 : 1;
+  }
+  QWidget* small = nullptr;
+  if (grab == QLatin1String("about")) small = window.minorWindows()->about();
+  if (grab == QLatin1String("appearance")) small = window.minorWindows()->appearance();
+  if (small) {
+    small->show();
+    QApplication::processEvents();
+    return small->grab().save(args.at(1)) ? 0 : 1;
   }
   // KYPS_CROP="x,y,w,h" keeps a part of the picture, in window coordinates.
   QRect part = window.rect();

@@ -5,7 +5,6 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -15,7 +14,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QUrl>
 
 #include "ide/widgets/balloon.h"
 #include "ide/window/caption_tool_bar.h"
@@ -31,14 +29,15 @@
 #include "ide/files/file_commands.h"
 #include "ide/files/file_format.h"
 #include "ide/editor/find_dialogs.h"
-#include "ide/window/help_window.h"
+#include "ide/help/debug_page.h"
+#include "ide/help/help_window.h"
+#include "ide/help/minor_windows.h"
 #include "interp/console.h"
 #include "interp/run_control.h"
 #include "ide/window/menus.h"
 #include "ide/window/message_pane.h"
 #include "ide/run/run_controller.h"
 #include "ide/window/status_panels.h"
-#include "ide/window/web_addresses.h"
 #include "ide/window/window_front_end.h"
 
 // The icons are compiled into this static library; a program that links it
@@ -79,6 +78,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   connectRunCommands();
   connectFlowchart();
   ApplyClipboard(m_commands);
+  m_minor = new MinorWindows(*this, *m_help);
   m_bottomPager->setCurrentIndex(kMessagesPage);
   // Ctrl+Tab leaves the editors, which keep Tab for indentation.
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
@@ -200,8 +200,6 @@ void MainWindow::connectCommands()
   on(c.fullScreen, [this] { setFullScreenConsole(!m_fullScreen); });
   on(c.restoreView, [this] { setFullScreenConsole(false); });
   on(c.cycleAppearance, [this] { setTheme(NextTheme(m_theme)); });
-  on(c.site, [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kSiteAddress))); });
-  on(c.onlineExamples, [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kExamplesAddress))); });
 }
 
 void MainWindow::showPopup(QMenu* menu, const QPoint& globalPos)
@@ -328,6 +326,7 @@ bool MainWindow::checkProgram()
 {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ClearConsole(m_session);
+  m_minor->debugPage()->applyFilter(m_session);
   const bool passed = CheckEditorText(m_session, m_code->text());
   QApplication::restoreOverrideCursor();
   return passed;
@@ -394,6 +393,12 @@ void MainWindow::setTheme(Theme theme)
                      m_commands.fullScreen, m_commands.folding, m_commands.fastSubprograms})
     a->setIconVisibleInMenu(effects.optionIcons);
   for (CaptionToolBar* bar : toolBars()) bar->update();
+  emit themeChanged(theme);
+}
+
+void MainWindow::appendTraceLine(const QString& line)
+{
+  m_minor->debugPage()->appendTraceLine(line);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

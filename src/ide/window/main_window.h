@@ -29,6 +29,7 @@ class FileCommands;
 class FindDialog;
 class FlowchartWindow;
 class HelpWindow;
+class MinorWindows;
 class MessagePane;
 class RunController;
 class StatusPanels;
@@ -60,6 +61,7 @@ class MainWindow : public QMainWindow {
   MessagePane* messagePane() const { return m_messages; }
   HelpWindow* helpWindow() const { return m_help; }
   FlowchartWindow* flowchartWindow() const { return m_flowchart; }
+  MinorWindows* minorWindows() const { return m_minor; }
   QTabWidget* bottomPager() const { return m_bottomPager; }
   StatusPanels* statusPanels() const { return m_status; }
   VariablesView* variables() const;
@@ -96,12 +98,16 @@ class MainWindow : public QMainWindow {
   void showConsole();
   void awaitInput(bool waiting);
   void selectVariables(int firstRow, int lastRow, int firstColumn, int lastColumn);
+  void appendTraceLine(const QString& line);
 
   // Commands.
   bool checkProgram();
   void showFlowchart();
   void setFullScreenConsole(bool on);
   void setTheme(Theme theme);
+
+ signals:
+  void themeChanged(Theme theme);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -158,6 +164,7 @@ class MainWindow : public QMainWindow {
   // the chart's line numbers hold only while the two agree.
   unsigned m_programEdits = 0;
   unsigned m_chartProgramEdits = 0;
+  MinorWindows* m_minor = nullptr;
   QTabWidget* m_rightPager = nullptr;
   QTabWidget* m_bottomPager = nullptr;
   VariablesPanel* m_variables = nullptr;

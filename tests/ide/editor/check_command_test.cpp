@@ -3,7 +3,7 @@
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 
-#include "ide/window/help_window.h"
+#include "ide/help/help_window.h"
 #include "ide/window/message_pane.h"
 #include "ide/window/status_panels.h"
 #include "window_fixture.h"
