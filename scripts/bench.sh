@@ -37,6 +37,12 @@ for program in "$here"/bench/*.psc; do
     "$(median "${rates[@]}")" "$verdict"
 done
 
+# The flowchart window on a program of 300 procedures, when the IDE was built.
+if [ -x "$build/tests/ide/ide_chart_bench" ]; then
+  echo
+  QT_QPA_PLATFORM=offscreen "$build/tests/ide/ide_chart_bench" 300
+fi
+
 # The expression evaluator on its own, when the benchmark library was found.
 if [ -x "$build/bench/expr_bench" ]; then
   echo

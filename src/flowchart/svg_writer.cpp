@@ -6,22 +6,17 @@
 
 #include "measures.h"
 #include "routing.h"
+#include "sheet.h"
 #include "text_layout.h"
 
 namespace kyps::flowchart {
 namespace {
 
-constexpr std::string_view kBlack = "#000000";
-constexpr std::string_view kWhite = "#FFFFFF";
-constexpr std::string_view kSilver = "#C0C0C0";
-constexpr std::string_view kSkyBlue = "#A6CAF0";
-constexpr std::string_view kCream = "#FFFBF0";
-
-constexpr int kMargin = 20;
-constexpr int kColumnGap = 60;
-constexpr int kTitleGap = 16;  // between a title and its column
-constexpr int kArrowLength = 9;
-constexpr int kArrowHalfWidth = 4;
+constexpr std::string_view kBlack = kBlackColour;
+constexpr std::string_view kWhite = kWhiteColour;
+constexpr std::string_view kSilver = kShadowColour;
+constexpr std::string_view kSkyBlue = kGradientColour;
+constexpr std::string_view kCream = kSheetColour;
 
 std::string Num(int v)
 {
@@ -33,36 +28,18 @@ std::string Half(int twice)
   return std::to_string(twice / 2) + (twice % 2 != 0 ? ".5" : "");
 }
 
-struct Bounds {
-  bool empty = true;
-  int left = 0, top = 0, right = 0, bottom = 0;
-  void add(int l, int t, int r, int b)
-  {
-    if (empty) {
-      *this = {false, l, t, r, b};
-      return;
-    }
-    left = std::min(left, l), top = std::min(top, t);
-    right = std::max(right, r), bottom = std::max(bottom, b);
-  }
-  int width() const { return empty ? 0 : right - left; }
-  int height() const { return empty ? 0 : bottom - top; }
-};
-
 class SvgWriter {
  public:
   SvgWriter(const Diagram& diagram, const TextMetrics& metrics) : d_(diagram), m_(metrics) {}
   std::string write();
 
  private:
-  Bounds unitBounds(int unit) const;
   void writeUnit(int unit, int dx, int dy);
   void writeBlock(const Block& block);
   void writeLine(const SideLine& line);
   void writeShape(const Block& block, int offset, std::string_view fill, std::string_view stroke);
   void writeText(const PlacedLine& line);
   void openGroup(const Text& name);
-  int titleWidth(const Text& title) const { return m_.width(title) * 6 / 5; }
 
   const Diagram& d_;
   const TextMetrics& m_;
@@ -72,34 +49,23 @@ class SvgWriter {
 
 std::string SvgWriter::write()
 {
-  const auto units = d_.units();
-  const bool titled = std::any_of(units.begin(), units.end(), [](const Unit& u) { return !u.title.empty(); });
-  const int titleBand = titled ? m_.lineHeight() + kTitleGap : 0;
-  int x = kMargin, height = 0;
-  for (int u = 0; u < static_cast<int>(units.size()); ++u) {
-    const Bounds b = unitBounds(u);
-    const Text& title = units[static_cast<size_t>(u)].title;
-    if (b.empty && title.empty()) continue;
-    const int column = std::max(b.width(), title.empty() ? 0 : titleWidth(title));
+  const Sheet sheet = ArrangeSheet(d_, m_);
+  for (const UnitPlace& place : sheet.units) {
+    const Text& title = d_.units()[static_cast<size_t>(place.unit)].title;
     if (!title.empty())
-      body_ += "<text x=\"" + Num(x + column / 2) + "\" y=\"" + Num(kMargin + m_.ascent()) +
-               "\" text-anchor=\"middle\" font-weight=\"bold\" font-size=\"" + Num(m_.font().pixelSize + 2) +
+      body_ += "<text x=\"" + Num(place.titleCentreX) + "\" y=\"" + Num(place.titleBaseline) +
+               "\" text-anchor=\"middle\" font-weight=\"bold\" font-size=\"" + Num(sheet.titlePixelSize) +
                "\" xml:space=\"preserve\">" + XmlText(title) + "</text>\n";
-    if (!b.empty) writeUnit(u, x + (column - b.width()) / 2 - b.left, kMargin + titleBand - b.top);
-    height = std::max(height, titleBand + b.height());
-    x += column + kColumnGap;
+    if (place.drawn) writeUnit(place.unit, place.dx, place.dy);
   }
-  const int width = std::max(x - kColumnGap, kMargin) + kMargin;
-  height += 2 * kMargin;
-
+  const std::string width = Num(sheet.width), height = Num(sheet.height);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) + "\" height=\"" + Num(height) +
-         "\" viewBox=\"0 0 " + Num(width) + " " + Num(height) + "\">\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+         "\" viewBox=\"0 0 " + width + " " + height + "\">\n";
   svg += "<defs><linearGradient id=\"grLeftTop\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">";
   svg += "<stop offset=\"0\" stop-color=\"" + std::string(kWhite) + "\"/><stop offset=\"1\" stop-color=\"" +
          std::string(kSkyBlue) + "\"/></linearGradient></defs>\n";
-  svg += "<rect width=\"" + Num(width) + "\" height=\"" + Num(height) + "\" fill=\"" + std::string(kCream) +
-         "\"/>\n";
+  svg += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + std::string(kCream) + "\"/>\n";
   // Half a pixel down and right, so that lines of one pixel on whole
   // coordinates cover whole pixels on the screen.
   svg += "<g transform=\"translate(0.5 0.5)\" font-family=\"" + XmlText(m_.font().family) +
@@ -107,27 +73,6 @@ std::string SvgWriter::write()
   svg += body_;
   svg += "</g>\n</svg>\n";
   return svg;
-}
-
-Bounds SvgWriter::unitBounds(int unit) const
-{
-  Bounds b;
-  for (const Block& block : d_.blocks()) {
-    if (block.unit != unit || block.invisible()) continue;
-    const int shadow = block.style.shadow ? kShadowOffset : 0;
-    b.add(block.left, block.top, block.right() + shadow, block.bottom() + shadow);
-    for (const PlacedLine& p : PlaceBlockText(block, m_))
-      b.add(p.centreX - p.width / 2, p.top, p.centreX + (p.width + 1) / 2, p.top + m_.lineHeight());
-  }
-  for (const SideLine& line : d_.lines()) {
-    if (!line.visible || d_.unitOf(line) != unit) continue;
-    const std::vector<Point> route = Route(d_, line);
-    for (const Point p : route)
-      b.add(p.x - kArrowHalfWidth, p.y - kArrowHalfWidth, p.x + kArrowHalfWidth, p.y + kArrowHalfWidth);
-    for (const PlacedLine& p : PlaceLabel(line.label, route, m_))
-      b.add(p.centreX - p.width / 2, p.top, p.centreX + (p.width + 1) / 2, p.top + m_.lineHeight());
-  }
-  return b;
 }
 
 void SvgWriter::writeUnit(int unit, int dx, int dy)

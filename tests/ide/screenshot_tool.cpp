@@ -1,5 +1,6 @@
 // Draws the main window into a PNG, for looking at it without a desktop:
-//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] ide_screenshot OUT.png THEME [PROGRAM] [check|demo|run]
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] ide_screenshot OUT.png THEME [PROGRAM]
+//   [check|demo|run|chart]
 // (KYPS_GRAB, below, picks another window than the main one)
 // THEME is 0..6 in the order of the appearance cycle; PROGRAM (UTF-8) is typed
 // into the editor as it is. "run" runs it: KYPS_BREAKS="12,20" puts
@@ -12,7 +13,9 @@
 // KYPS_SHOW=aids folds the line KYPS_FOLD (from 1) and opens the completion
 // list at KYPS_CARET="line,column" (from 1 and 0); structures or statements
 // show that template list; export grabs the export window's preview; pdf:PATH
-// prints the program to that PDF file.
+// prints the program to that PDF file. "chart" takes the
+// flowchart window instead (F5): KYPS_CHART_ZOOM=200 zooms it, and with an OUT
+// ending in ".pdf" the chart is printed to one page of that PDF.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +32,9 @@
 #include "ide/export/export_commands.h"
 #include "ide/export/export_window.h"
 #include "ide/export/printing.h"
+#include "ide/flowchart/chart_pictures.h"
+#include "ide/flowchart/chart_view.h"
+#include "ide/flowchart/flowchart_window.h"
 #include "ide/help/about_window.h"
 #include "ide/help/appearance_window.h"
 #include "ide/help/help_window.h"
@@ -79,6 +85,23 @@ void runProgram(kyps::ide::MainWindow& window)
   pumpWhile([&] { return frames.elapsed() < 100; });
 }
 
+int grabChart(kyps::ide::MainWindow& window, const QString& out)
+{
+  window.commands().flowchart->trigger();
+  kyps::ide::FlowchartWindow* chart = window.flowchartWindow();
+  if (!chart->isVisible()) return 1;
+  if (out.endsWith(QLatin1String(".pdf"))) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out);
+    return kyps::ide::PrintChart(chart->scene(), printer, kyps::ide::PrintLayout::FitToPage) == 1 ? 0 : 1;
+  }
+  const int zoom = qEnvironmentVariableIntValue("KYPS_CHART_ZOOM");
+  if (zoom > 0) chart->view().setZoom(zoom);
+  QApplication::processEvents();
+  return chart->grab().save(out) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -124,6 +147,7 @@ int main(int argc, char** argv)
                         kyps::CompareTable(CP("Αναμενόταν"), CP("ΑΚΕΡΑΙΑ"), CP("Βρέθηκε"), CP("ΧΑΡΑΚΤΗΡΕΣ")));
     });
   }
+  if (args.size() > 4 && args.at(4) == QLatin1String("chart")) return grabChart(window, args.at(1));
   QApplication::processEvents();
   // KYPS_VIEW=full: the full-screen console; side: the run bar on the left dock.
   const QString view = qEnvironmentVariable("KYPS_VIEW");

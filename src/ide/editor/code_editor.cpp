@@ -141,6 +141,8 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent)
   setMarkerForegroundColor(QColor(0x10, 0x50, 0x18), m_activeMarker);
   m_activeLineMarker = markerDefine(Background);
   setMarkerBackgroundColor(QColor(0xB8, 0xE0, 0xB8), m_activeLineMarker);
+  m_hoverLineMarker = markerDefine(Background);
+  setMarkerBackgroundColor(QColor(0xCF, 0xE3, 0xFF), m_hoverLineMarker);
   setMarginMarkerMask(kMarkerMargin, (1 << m_errorMarker) | (1 << m_activeMarker) | (1 << m_breakMarker));
   setMarginMarkerMask(kNumberMargin, 0);
   setMarginSensitivity(kNumberMargin, true);
@@ -284,6 +286,19 @@ void CodeEditor::setActiveLine(int line)
   markerAdd(line, m_activeLineMarker);
   setCursorPosition(line, 0);
   ensureLineVisible(line);
+}
+
+void CodeEditor::setHoverLine(int line)
+{
+  markerDeleteAll(m_hoverLineMarker);
+  if (line < 0 || line >= lines()) return;
+  markerAdd(line, m_hoverLineMarker);
+  ensureLineVisible(line);
+}
+
+int CodeEditor::hoverLine() const
+{
+  return static_cast<int>(SendScintilla(SCI_MARKERNEXT, 0L, static_cast<long>(1u << m_hoverLineMarker)));
 }
 
 int CodeEditor::activeLine() const

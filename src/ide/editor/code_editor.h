@@ -45,6 +45,10 @@ class CodeEditor : public QsciScintilla {
   // and a tinted line.
   void setActiveLine(int line);
   int activeLine() const;
+  // The line a pointer rests on elsewhere (a flowchart block): a tinted line
+  // of its own, brought into view; the caret and the other marks stay. -1: none.
+  void setHoverLine(int line);
+  int hoverLine() const;
 
   // While a program runs the text cannot change and the caret is hidden.
   void setRunning(bool running);
@@ -115,6 +119,7 @@ class CodeEditor : public QsciScintilla {
   int m_errorMarker = -1;
   int m_activeMarker = -1;
   int m_activeLineMarker = -1;
+  int m_hoverLineMarker = -1;
   int m_breakMarker = -1;
   int m_breakLineMarker = -1;
   int m_errorLineMarker = -1;

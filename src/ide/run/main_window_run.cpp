@@ -117,6 +117,7 @@ void MainWindow::showPendingActiveLine()
 {
   m_frame.stop();
   m_code->setActiveLine(m_pendingActiveLine - 1);
+  showRunLineInChart();
 }
 
 void MainWindow::showConsolePage()

@@ -82,6 +82,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   connectLanguageAids();
   m_export = std::make_unique<ExportCommands>(this, m_commands, *m_code, *m_dialogs,
                                               [this] { setFullScreenConsole(false); });
+  connectFlowchart();
   ApplyClipboard(m_commands);
   m_minor = new MinorWindows(*this, *m_help);
   m_bottomPager->setCurrentIndex(kMessagesPage);
@@ -120,7 +121,14 @@ void MainWindow::start(const QString& commandLineFile)
 void MainWindow::connectEditors()
 {
   connect(m_code, &QsciScintilla::textChanged, this, [this] {
+    ++m_programEdits;
     ApplyProgramTextChange(m_commands, !m_code->isBlank());
+    // A run's own re-indentation changes the text; checking and charting
+    // stay off until the run ends.
+    if (m_session.run.ExecActive) {
+      SetEnabledIfWired(m_commands.check, false);
+      SetEnabledIfWired(m_commands.flowchart, false);
+    }
     m_files->markModified();
   });
   connect(m_code, &QsciScintilla::selectionChanged, this,
@@ -158,7 +166,7 @@ void MainWindow::connectCommands()
   auto on = [this](QAction* action, auto slot) { connect(action, &QAction::triggered, this, slot); };
 
   on(c.check, [this] { checkProgram(); });
-  on(c.flowchart, [this] { checkProgram(); });
+  on(c.flowchart, [this] { showFlowchart(); });
   on(c.newProgram, [this] { m_files->newProgram(); });
   on(c.open, [this] { m_files->open(); });
   on(c.save, [this] { m_files->save(); });

@@ -28,6 +28,7 @@ class EditCommands;
 class ExportCommands;
 class FileCommands;
 class FindDialog;
+class FlowchartWindow;
 class HelpWindow;
 class MinorWindows;
 class MessagePane;
@@ -60,6 +61,7 @@ class MainWindow : public QMainWindow {
   ConsoleView* console() const { return m_console; }
   MessagePane* messagePane() const { return m_messages; }
   HelpWindow* helpWindow() const { return m_help; }
+  FlowchartWindow* flowchartWindow() const { return m_flowchart; }
   MinorWindows* minorWindows() const { return m_minor; }
   QTabWidget* bottomPager() const { return m_bottomPager; }
   StatusPanels* statusPanels() const { return m_status; }
@@ -105,6 +107,7 @@ class MainWindow : public QMainWindow {
 
   // Commands.
   bool checkProgram();
+  void showFlowchart();
   void setFullScreenConsole(bool on);
   void setTheme(Theme theme);
 
@@ -147,6 +150,11 @@ class MainWindow : public QMainWindow {
   void changeBreakpoint(int line, bool add);
   int caretLine() const;
 
+  // The flowchart window (main_window_flowchart.cpp).
+  void connectFlowchart();
+  void showRunLineInChart();
+  bool chartMatchesProgram() const { return m_programEdits == m_chartProgramEdits; }
+
   Session m_session;
   std::unique_ptr<WindowFrontEnd> m_frontEnd;
   std::unique_ptr<Dialogs> m_dialogs;
@@ -158,6 +166,11 @@ class MainWindow : public QMainWindow {
   QPushButton* m_enterKey = nullptr;
   MessagePane* m_messages = nullptr;
   HelpWindow* m_help = nullptr;
+  FlowchartWindow* m_flowchart = nullptr;
+  // Changes of the program text, and their count when the chart was built:
+  // the chart's line numbers hold only while the two agree.
+  unsigned m_programEdits = 0;
+  unsigned m_chartProgramEdits = 0;
   MinorWindows* m_minor = nullptr;
   QTabWidget* m_rightPager = nullptr;
   QTabWidget* m_bottomPager = nullptr;
