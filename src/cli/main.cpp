@@ -9,6 +9,7 @@
 #include "exit_codes.h"
 #include "flowchart_verb.h"
 #include "run_verb.h"
+#include "trace_verb.h"
 
 namespace {
 
@@ -34,6 +35,12 @@ constexpr const char* kUsage =
     "                          --no-separator: χωρίς κενό μετά από κάθε τιμή της ΓΡΑΨΕ,\n"
     "                          --max-ticks: διακοπή μετά από N βήματα,\n"
     "                          --stats: βήματα, γραμμές και χρόνος στην έξοδο σφαλμάτων)\n"
+    "  trace ΑΡΧΕΙΟ [--data ΑΡΧΕΙΟ] [-o ΣΕΛΙΔΑ.html]\n"
+    "                          εκτελεί το πρόγραμμα όπως η run και δίνει τον πίνακα τιμών\n"
+    "                          της εκτέλεσης, έναν πίνακα για κάθε κλήση (υπο)προγράμματος:\n"
+    "                          με -o την ιστοσελίδα της ανασκόπησης (η οθόνη του\n"
+    "                          προγράμματος στην έξοδο), αλλιώς στήλες κειμένου στην\n"
+    "                          έξοδο (η οθόνη του προγράμματος στην έξοδο σφαλμάτων)\n"
     "\n"
     "Επιλογές:\n"
     "  --help                  αυτή η βοήθεια\n"
@@ -63,6 +70,7 @@ int main(int argc, char** argv)
   if (verb == "eval") return kyps::cli::EvalVerb(rest);
   if (verb == "flowchart") return kyps::cli::FlowchartVerb(rest);
   if (verb == "run") return kyps::cli::RunVerb(rest);
+  if (verb == "trace") return kyps::cli::TraceVerb(rest);
   if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb)) return kyps::cli::StartDesktopProgram(args);
   std::cerr << "kypselida: άγνωστη εντολή «" << verb << "»\n\n" << kUsage;
   return kyps::cli::kUnusable;
