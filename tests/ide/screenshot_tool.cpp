@@ -4,7 +4,10 @@
 // into the editor as it is. "run" runs it: KYPS_BREAKS="12,20" puts
 // breakpoints on those lines (from 1), KYPS_INPUT="5;Νίκος" types the values
 // into the console as ΔΙΑΒΑΣΕ asks for them; the picture is taken when the
-// run stops or waits for a value that is not in the list.
+// run stops or waits for a value that is not in the list. KYPS_WATCH="Χ;Χ+1"
+// adds watch expressions, computed automatically through the run.
+// KYPS_GRAB=review takes the execution review's window instead;
+// KYPS_GRAB="array:Π,5,5" an array viewer opened on that array.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +17,12 @@
 
 #include "report/markup.h"
 #include "report/reporter.h"
+#include "ide/inspect/array_viewer_window.h"
+#include "ide/inspect/review_window.h"
+#include "ide/inspect/watch_panel.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include "ide/window/caption_tool_bar.h"
 #include "ide/editor/code_editor.h"
 #include "ide/run/console_view.h"
@@ -80,6 +89,9 @@ int main(int argc, char** argv)
   }
   window.setTheme(static_cast<kyps::ide::Theme>(args.at(2).toInt()));
   if (args.size() > 4 && args.at(4) == QLatin1String("check")) window.checkProgram();
+  const QStringList watches = qEnvironmentVariable("KYPS_WATCH").split(u';', Qt::SkipEmptyParts);
+  for (const QString& w : watches) window.watches()->addExpression(w);
+  if (!watches.isEmpty()) window.watches()->automatic()->setChecked(true);
   if (args.size() > 4 && args.at(4) == QLatin1String("run")) runProgram(window);
   // "demo": an error of the kind the checker reports, on the line of the first
   // ΓΡΑΨΕ, with quoted names, a comparison table and a help topic.
@@ -109,6 +121,23 @@ int main(int argc, char** argv)
     window.messagePane()->topicButton()->click();
     QApplication::processEvents();
     return window.helpWindow()->grab().save(args.at(1)) ? 0 : 1;
+  }
+  const QString grab = qEnvironmentVariable("KYPS_GRAB");
+  if (grab == QLatin1String("review")) {
+    window.commands().review->trigger();
+    window.review()->resize(900, 640);
+    QApplication::processEvents();
+    return window.review()->grab().save(args.at(1)) ? 0 : 1;
+  }
+  if (grab.startsWith(QLatin1String("array:"))) {
+    const QStringList a = grab.mid(6).split(u',');
+    if (a.size() != 3) return 2;
+    kyps::ide::ArrayViewerWindow* viewer = window.arrayViewers().open();
+    viewer->nameEdit()->setText(a[0]);
+    viewer->rowsEdit()->setValue(a[1].toInt());
+    viewer->columnsEdit()->setValue(a[2].toInt());
+    QApplication::processEvents();
+    return viewer->grab().save(args.at(1)) ? 0 : 1;
   }
   // KYPS_CROP="x,y,w,h" keeps a part of the picture, in window coordinates.
   QRect part = window.rect();

@@ -18,6 +18,9 @@
 #include <QUrl>
 
 #include "ide/widgets/balloon.h"
+#include "ide/inspect/array_viewer_window.h"
+#include "ide/inspect/review_window.h"
+#include "ide/inspect/watch_panel.h"
 #include "ide/window/caption_tool_bar.h"
 #include "ide/editor/check_command.h"
 #include "ide/run/console_view.h"
@@ -77,6 +80,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   connectEditors();
   connectCommands();
   connectRunCommands();
+  connectInspectCommands();
   ApplyClipboard(m_commands);
   m_bottomPager->setCurrentIndex(kMessagesPage);
   // Ctrl+Tab leaves the editors, which keep Tab for indentation.
@@ -93,6 +97,7 @@ MainWindow::~MainWindow()
 {
   m_session.ui = &Session::silentFrontEnd();
   delete m_run;
+  m_arrayViewers->closeAll();
   delete takeCentralWidget();
 }
 
@@ -226,9 +231,13 @@ void MainWindow::stopRunIfActive()
   if (m_session.run.ExecActive) Termatismos_Action(m_session);
 }
 
+// Another program: nothing of the last run's inspection remains.
 void MainWindow::clearExecutionReview()
 {
+  m_session.commands.review = false;
   m_commands.review->setEnabled(false);
+  m_review->clearPage();
+  m_watches->clearValues();
 }
 
 void MainWindow::setDataOption(bool on)
@@ -320,6 +329,7 @@ bool MainWindow::checkProgram()
 {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ClearConsole(m_session);
+  m_watches->runStarted();
   const bool passed = CheckEditorText(m_session, m_code->text());
   QApplication::restoreOverrideCursor();
   return passed;
@@ -395,6 +405,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
     return;
   }
   m_help->close();
+  m_arrayViewers->closeAll();
   e->accept();
 }
 

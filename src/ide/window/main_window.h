@@ -31,8 +31,11 @@ class HelpWindow;
 class MessagePane;
 class RunController;
 class StatusPanels;
+class ArrayViewers;
+class ReviewWindow;
 class VariablesPanel;
 class VariablesView;
+class WatchPanel;
 class WindowFrontEnd;
 
 // The pages of the lower pager, by index.
@@ -61,6 +64,10 @@ class MainWindow : public QMainWindow {
   QTabWidget* bottomPager() const { return m_bottomPager; }
   StatusPanels* statusPanels() const { return m_status; }
   VariablesView* variables() const;
+  WatchPanel* watches() const { return m_watches; }
+  ReviewWindow* review() const { return m_review; }
+  ArrayViewers& arrayViewers() { return *m_arrayViewers; }
+  Dialogs& dialogs() { return *m_dialogs; }
   FileCommands& files() { return *m_files; }
   RunController& runController() { return *m_run; }
   Balloon* balloon() const { return m_balloon; }
@@ -94,6 +101,11 @@ class MainWindow : public QMainWindow {
   void showConsole();
   void awaitInput(bool waiting);
   void selectVariables(int firstRow, int lastRow, int firstColumn, int lastColumn);
+  void inspectTickEnded();
+
+  // Inspection commands (main_window_inspect.cpp).
+  void showExecutionReview();
+  void watchSelection();
 
   // Commands.
   bool checkProgram();
@@ -118,6 +130,10 @@ class MainWindow : public QMainWindow {
   void updateToolBarLook();
   void userTouchedProgram();
   void showPopup(QMenu* menu, const QPoint& globalPos);
+
+  // Inspection (main_window_inspect.cpp).
+  void connectInspectCommands();
+  void followRunInInspection(bool wasActive, bool active);
 
   // Running (main_window_run.cpp).
   struct BreakpointItems {
@@ -148,7 +164,9 @@ class MainWindow : public QMainWindow {
   QTabWidget* m_rightPager = nullptr;
   QTabWidget* m_bottomPager = nullptr;
   VariablesPanel* m_variables = nullptr;
-  QTableWidget* m_watches = nullptr;
+  WatchPanel* m_watches = nullptr;
+  ReviewWindow* m_review = nullptr;
+  std::unique_ptr<ArrayViewers> m_arrayViewers;
   QStackedWidget* m_views = nullptr;
   QWidget* m_consolePage = nullptr;
   QWidget* m_fullScreenHolder = nullptr;
