@@ -8,6 +8,7 @@
 #include "eval_verb.h"
 #include "exit_codes.h"
 #include "flowchart_verb.h"
+#include "output_check.h"
 #include "run_verb.h"
 #include "trace_verb.h"
 
@@ -52,9 +53,10 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int runVerb(const std::vector<std::string>& args)
 {
-  std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return kyps::cli::StartDesktopProgram(args);
   const std::string verb = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -71,7 +73,15 @@ int main(int argc, char** argv)
   if (verb == "flowchart") return kyps::cli::FlowchartVerb(rest);
   if (verb == "run") return kyps::cli::RunVerb(rest);
   if (verb == "trace") return kyps::cli::TraceVerb(rest);
-  if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb)) return kyps::cli::StartDesktopProgram(args);
+  if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb))
+    return kyps::cli::StartDesktopProgram(args);
   std::cerr << "kypselida: άγνωστη εντολή «" << verb << "»\n\n" << kUsage;
   return kyps::cli::kUnusable;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  return kyps::cli::FinishOutput(runVerb(std::vector<std::string>(argv + 1, argv + argc)));
 }
