@@ -66,7 +66,7 @@ ReviewWindow::ReviewWindow(Session& session, Dialogs& dialogs, QWidget* parent)
   m_output = toggle("Οθόνη");
   m_statements = toggle("Εντολές");
   bar->addSeparator();
-  bar->addAction(QStringLiteral("Ανανέωση"), this, [this] { build(); });
+  QAction* refresh = bar->addAction(QStringLiteral("Ανανέωση"), this, [this] { build(); });
 
   m_pages = new QTabWidget(this);
   m_view = new QTextBrowser(m_pages);
@@ -83,6 +83,16 @@ ReviewWindow::ReviewWindow(Session& session, Dialogs& dialogs, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(bar);
   layout->addWidget(m_pages, 1);
+
+  // Every button has a key of its own, inside this window only.
+  const std::pair<QAction*, QKeySequence> keys[] = {
+      {saveAction, QKeySequence(Qt::CTRL | Qt::Key_S)},  {printAction, QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {m_conditions, QKeySequence(Qt::ALT | Qt::Key_1)}, {m_output, QKeySequence(Qt::ALT | Qt::Key_2)},
+      {m_statements, QKeySequence(Qt::ALT | Qt::Key_3)}, {refresh, QKeySequence(Qt::Key_F5)}};
+  for (const auto& [action, key] : keys) {
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  }
 }
 
 bool ReviewWindow::generate()

@@ -19,6 +19,8 @@
 namespace kyps::ide {
 namespace {
 
+constexpr int kMaxValueWidth = 160;
+
 // The value cell's editor: a drop-down of the row's history that changes nothing.
 class HistoryDelegate : public QStyledItemDelegate {
  public:
@@ -231,6 +233,9 @@ void WatchPanel::fitColumns()
   if (editingRow() >= 0) return;
   m_view->resizeColumnToContents(WatchModel::kExpression);
   m_view->resizeColumnToContents(WatchModel::kValue);
+  // A long message leaves the type in view; the whole text is in the tool tip.
+  m_view->setColumnWidth(WatchModel::kValue,
+                         std::min(m_view->columnWidth(WatchModel::kValue), kMaxValueWidth));
 }
 
 }  // namespace kyps::ide
