@@ -11,6 +11,7 @@
 #include "html_verb.h"
 #include "output_check.h"
 #include "run_verb.h"
+#include "trace_verb.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ constexpr const char* kUsage =
     "                          --no-separator: χωρίς κενό μετά από κάθε τιμή της ΓΡΑΨΕ,\n"
     "                          --max-ticks: διακοπή μετά από N βήματα,\n"
     "                          --stats: βήματα, γραμμές και χρόνος στην έξοδο σφαλμάτων)\n"
+    "  trace ΑΡΧΕΙΟ [--data ΑΡΧΕΙΟ] [-o ΣΕΛΙΔΑ.html]\n"
+    "                          εκτελεί το πρόγραμμα όπως η run και δίνει τον πίνακα τιμών\n"
+    "                          της εκτέλεσης, έναν πίνακα για κάθε κλήση (υπο)προγράμματος:\n"
+    "                          με -o την ιστοσελίδα της ανασκόπησης (η οθόνη του\n"
+    "                          προγράμματος στην έξοδο), αλλιώς στήλες κειμένου στην\n"
+    "                          έξοδο (η οθόνη του προγράμματος στην έξοδο σφαλμάτων)\n"
     "\n"
     "Επιλογές:\n"
     "  --help                  αυτή η βοήθεια\n"
@@ -71,6 +78,7 @@ int runVerb(const std::vector<std::string>& args)
   if (verb == "flowchart") return kyps::cli::FlowchartVerb(rest);
   if (verb == "html") return kyps::cli::HtmlVerb(rest);
   if (verb == "run") return kyps::cli::RunVerb(rest);
+  if (verb == "trace") return kyps::cli::TraceVerb(rest);
   if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb))
     return kyps::cli::StartDesktopProgram(args);
   std::cerr << "kypselida: άγνωστη εντολή «" << verb << "»\n\n" << kUsage;

@@ -167,21 +167,26 @@ int RunProgram(Session& s, ConsoleWriter& ui, const RunOptions& o, std::istream&
   return code;
 }
 
+bool PrepareRun(Session& s, const RunOptions& o)
+{
+  if (!LoadProgram(s, o.program)) return false;
+  if (o.dataFile.empty()) return true;
+  const ProgramFile data = ReadProgramFile(o.dataFile);
+  if (data.problem != FileProblem::None) {
+    std::cerr << "kypselida: " << o.dataFile << ": " << toUtf8(data.message) << '\n';
+    return false;
+  }
+  s.dataText = data.text;
+  s.run.DataOption = true;
+  return true;
+}
+
 int RunVerb(std::span<const std::string> args)
 {
   RunOptions o;
   if (!parseOptions(args, o)) return usage();
   Session s;
-  if (!LoadProgram(s, o.program)) return kUnusable;
-  if (!o.dataFile.empty()) {
-    const ProgramFile data = ReadProgramFile(o.dataFile);
-    if (data.problem != FileProblem::None) {
-      std::cerr << "kypselida: " << o.dataFile << ": " << toUtf8(data.message) << '\n';
-      return kUnusable;
-    }
-    s.dataText = data.text;
-    s.run.DataOption = true;
-  }
+  if (!PrepareRun(s, o)) return kUnusable;
   ConsoleWriter ui(s, std::cout, std::cerr);
   return RunProgram(s, ui, o, std::cin, isatty(STDIN_FILENO) != 0);
 }

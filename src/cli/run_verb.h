@@ -50,6 +50,10 @@ class ConsoleWriter : public FrontEnd {
 // `inputIsTerminal`: the values read from `in` are typed by a person.
 int RunProgram(Session& s, ConsoleWriter& ui, const RunOptions& options, std::istream& in, bool inputIsTerminal);
 
+// Loads the program and the data file of the options; false, after saying
+// why on standard error, when one cannot be used.
+bool PrepareRun(Session& s, const RunOptions& options);
+
 // kypselida run FILE [--data FILE] [--decimals N] [--no-separator] [--max-ticks N] [--stats]
 int RunVerb(std::span<const std::string> args);
 

@@ -55,6 +55,7 @@ struct RunFlags {
   bool FastSubprograms = false;  // "Γρήγορη εκτέλεση υποπρογραμμάτων"
   bool WatchEvaluation = false;
   bool CheckPassed = false;
+  bool Completed = false;  // the last run reached its end (not stopped by the user or an error)
   int CurrentRow = 0;
   int CurrentLine = 0;
   int LastBreakLine = -1;  // the line the run last stopped at for a breakpoint
@@ -105,6 +106,10 @@ struct Session {
 
   CallStack calls;         // the activations of the run
   TraceLog trace;          // of the last run, for the execution review
+  // The program text and symbol table of the last run: the review shows the
+  // trace against them, whatever the editor holds since.
+  Lines tracedCode;
+  SymbolTable tracedSymbols;
   ConsoleState console;    // the console page
   Text dataText;           // the data editor's text
   std::set<int> breakpoints;  // 0-based editor lines

@@ -79,9 +79,12 @@ void startRun(Session& s)
   s.ui->consolePageWanted();
   BuildExecState(s);
   s.run.ExecActive = true;
+  s.run.Completed = false;
   s.run.CurrentLine = 1;
   s.run.CurrentRow = 1;
   s.commands.review = true;
+  s.tracedCode = s.code;
+  s.tracedSymbols = s.SymTable1;
   installHooks(s);
   s.ui->runStateChanged();
   if (!s.run.StepMode && !s.run.Paused) SetTimer(s, true);
@@ -266,6 +269,7 @@ void ErrorStop(Session& s)
 void NormalEnd(Session& s)
 {
   endRun(s);
+  s.run.Completed = true;
   DisplayExecSucc(s);
   SetStatus(s, CP("Η εκτέλεση ολοκληρώθηκε με επιτυχία."), 88);
   s.run.ExecActive = false;

@@ -175,11 +175,13 @@ struct RunResult {
 
 class CliRun : public CliFiles {
  protected:
-  RunResult run(const std::string& args, const std::string& input = "")
+  RunResult run(const std::string& args, const std::string& input = "") { return verb("run", args, input); }
+
+  RunResult verb(const std::string& name, const std::string& args, const std::string& input = "")
   {
     const std::string in = write("stdin.txt", input), err = (dir / "stderr.txt").string();
     RunResult r;
-    FILE* pipe = popen((std::string(KYPS_CLI) + " run " + args + " <" + in + " 2>" + err).c_str(), "r");
+    FILE* pipe = popen((std::string(KYPS_CLI) + " " + name + " " + args + " <" + in + " 2>" + err).c_str(), "r");
     char buffer[4096];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
     const int status = pclose(pipe);
@@ -248,6 +250,41 @@ TEST_F(CliRun, InputReadFromAPipeIsEchoed)
   EXPECT_EQ(ended.err, "Η είσοδος τελείωσε ενώ η ΔΙΑΒΑΣΕ της γραμμής 6 περίμενε τιμή για τη μεταβλητή α.\n");
   const RunResult data = run("--data " + write("data.txt", "  17 \n") + " " + program);
   EXPECT_EQ(data.out, "α; 17\n34 \n");
+}
+
+// kypselida trace: the run as `run` makes it, then its trace table.
+TEST_F(CliRun, TraceGivesTheTablesAsTextOrAsAPage)
+{
+  const std::string program = write("read.psc",
+                                    "ΠΡΟΓΡΑΜΜΑ Διπλάσιο\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'α;'\n  ΔΙΑΒΑΣΕ α\n"
+                                    "  ΓΡΑΨΕ 2 * α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n");
+  const RunResult text = verb("trace", program, "21\n");
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.out,
+            "ΠΡΟΓΡΑΜΜΑ  Διπλάσιο\n"
+            "Γραμμή  α\n"
+            "5       Οθόνη: α;\n"
+            "6       21\n"
+            "7       Οθόνη: 42\n");
+  EXPECT_EQ(text.err, "α; 21\n42 \n");  // the program's console
+
+  const std::string page = (dir / "page.html").string();
+  const RunResult written = verb("trace", "--data " + write("data.txt", "8\n") + " -o " + page + " " + program);
+  EXPECT_EQ(written.status, 0);
+  EXPECT_EQ(written.out, "α; 8\n16 \n");
+  std::ifstream file(page, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+  EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF<html><body><table>\r\n", 0), 0u);
+  EXPECT_NE(bytes.find("> 16 <br>"), std::string::npos);
+
+  // A run that stops with an error keeps its exit code and its trace up to there.
+  const RunResult error = verb("trace", write("error.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: μ\nΑΡΧΗ\n"
+                                                           "  μ <-- 0\n  ΓΡΑΨΕ 1 / μ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  EXPECT_EQ(error.status, 1);
+  EXPECT_EQ(error.out, "ΠΡΟΓΡΑΜΜΑ  Α\nΓραμμή  μ\n5       0\n");
+  EXPECT_EQ(verb("trace", program, "").status, 3);
+  EXPECT_EQ(verb("trace", "-o").status, 2);
+  EXPECT_EQ(verb("trace", "--max-ticks 5 " + program).status, 2);
 }
 
 // Output that does not reach its place is an error with a reason, not a

@@ -16,14 +16,21 @@
 // prints the program to that PDF file. "chart" takes the
 // flowchart window instead (F5): KYPS_CHART_ZOOM=200 zooms it, and with an OUT
 // ending in ".pdf" the chart is printed to one page of that PDF.
+// KYPS_WATCH="Χ;Χ+1"
+// adds watch expressions, computed automatically through the run.
+// KYPS_GRAB=review takes the execution review's window instead;
+// KYPS_GRAB="array:Π,5,5" an array viewer opened on that array.
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTimer>
@@ -39,6 +46,9 @@
 #include "ide/help/appearance_window.h"
 #include "ide/help/help_window.h"
 #include "ide/help/minor_windows.h"
+#include "ide/inspect/array_viewer_window.h"
+#include "ide/inspect/review_window.h"
+#include "ide/inspect/watch_panel.h"
 #include "ide/run/console_view.h"
 #include "ide/run/run_controller.h"
 #include "ide/widgets/standard_texts.h"
@@ -125,6 +135,9 @@ int main(int argc, char** argv)
   }
   window.setTheme(static_cast<kyps::ide::Theme>(args.at(2).toInt()));
   if (args.size() > 4 && args.at(4) == QLatin1String("check")) window.checkProgram();
+  const QStringList watches = qEnvironmentVariable("KYPS_WATCH").split(u';', Qt::SkipEmptyParts);
+  for (const QString& w : watches) window.watches()->addExpression(w);
+  if (!watches.isEmpty()) window.watches()->automatic()->setChecked(true);
   if (args.size() > 4 && args.at(4) == QLatin1String("run")) runProgram(window);
   if (args.size() > 4 && args.at(4) == QLatin1String("replace")) {
     runProgram(window);
@@ -198,6 +211,22 @@ int main(int argc, char** argv)
   // KYPS_GRAB=general|features|syntax: a page of the help window; about,
   // appearance: those windows.
   const QString grab = qEnvironmentVariable("KYPS_GRAB");
+  if (grab == QLatin1String("review")) {
+    window.commands().review->trigger();
+    window.review()->resize(900, 640);
+    QApplication::processEvents();
+    return window.review()->grab().save(args.at(1)) ? 0 : 1;
+  }
+  if (grab.startsWith(QLatin1String("array:"))) {
+    const QStringList a = grab.mid(6).split(u',');
+    if (a.size() != 3) return 2;
+    kyps::ide::ArrayViewerWindow* viewer = window.arrayViewers().open();
+    viewer->nameEdit()->setText(a[0]);
+    viewer->rowsEdit()->setValue(a[1].toInt());
+    viewer->columnsEdit()->setValue(a[2].toInt());
+    QApplication::processEvents();
+    return viewer->grab().save(args.at(1)) ? 0 : 1;
+  }
   const QStringList pages = {QStringLiteral("general"), QStringLiteral("features"), QStringLiteral("syntax")};
   if (pages.contains(grab)) {
     window.helpWindow()->showHelpPage(static_cast<kyps::ide::HelpPage>(pages.indexOf(grab)));

@@ -95,6 +95,7 @@ void MainWindow::applyRunState()
     variables()->refreshNow();
     variables()->fitColumns();
   }
+  followRunInInspection(m_runShown, active);
   m_runShown = active;
   m_code->setRunning(active);
   m_data->setRunning(active);

@@ -27,6 +27,9 @@
 #include "ide/help/debug_page.h"
 #include "ide/help/help_window.h"
 #include "ide/help/minor_windows.h"
+#include "ide/inspect/array_viewer_window.h"
+#include "ide/inspect/review_window.h"
+#include "ide/inspect/watch_panel.h"
 #include "ide/run/console_view.h"
 #include "ide/run/run_controller.h"
 #include "ide/run/variables_view.h"
@@ -83,6 +86,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   m_export = std::make_unique<ExportCommands>(this, m_commands, *m_code, *m_dialogs,
                                               [this] { setFullScreenConsole(false); });
   connectFlowchart();
+  connectInspectCommands();
   ApplyClipboard(m_commands);
   m_minor = new MinorWindows(*this, *m_help);
   m_bottomPager->setCurrentIndex(kMessagesPage);
@@ -100,6 +104,7 @@ MainWindow::~MainWindow()
 {
   m_session.ui = &Session::silentFrontEnd();
   delete m_run;
+  m_arrayViewers->closeAll();
   delete takeCentralWidget();
 }
 
@@ -239,9 +244,13 @@ void MainWindow::stopRunIfActive()
   if (m_session.run.ExecActive) Termatismos_Action(m_session);
 }
 
+// Another program: nothing of the last run's inspection remains.
 void MainWindow::clearExecutionReview()
 {
+  m_session.commands.review = false;
   m_commands.review->setEnabled(false);
+  m_review->clearPage();
+  m_watches->clearValues();
 }
 
 void MainWindow::setDataOption(bool on)
@@ -342,6 +351,7 @@ bool MainWindow::checkProgram()
   ClearConsole(m_session);
   m_minor->debugPage()->applyFilter(m_session);
   const UndoStep reindentation(*m_code);
+  m_watches->runStarted();
   const bool passed = CheckEditorText(m_session, m_code->text());
   QApplication::restoreOverrideCursor();
   return passed;
@@ -426,6 +436,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
     return;
   }
   m_help->close();
+  m_arrayViewers->closeAll();
   e->accept();
 }
 

@@ -34,8 +34,11 @@ class MinorWindows;
 class MessagePane;
 class RunController;
 class StatusPanels;
+class ArrayViewers;
+class ReviewWindow;
 class VariablesPanel;
 class VariablesView;
+class WatchPanel;
 class WindowFrontEnd;
 
 // The pages of the lower pager, by index.
@@ -66,6 +69,10 @@ class MainWindow : public QMainWindow {
   QTabWidget* bottomPager() const { return m_bottomPager; }
   StatusPanels* statusPanels() const { return m_status; }
   VariablesView* variables() const;
+  WatchPanel* watches() const { return m_watches; }
+  ReviewWindow* review() const { return m_review; }
+  ArrayViewers& arrayViewers() { return *m_arrayViewers; }
+  Dialogs& dialogs() { return *m_dialogs; }
   FileCommands& files() { return *m_files; }
   RunController& runController() { return *m_run; }
   Balloon* balloon() const { return m_balloon; }
@@ -104,6 +111,11 @@ class MainWindow : public QMainWindow {
   void awaitInput(bool waiting);
   void selectVariables(int firstRow, int lastRow, int firstColumn, int lastColumn);
   void appendTraceLine(const QString& line);
+  void inspectTickEnded();
+
+  // Inspection commands (main_window_inspect.cpp).
+  void showExecutionReview();
+  void watchSelection();
 
   // Commands.
   bool checkProgram();
@@ -134,6 +146,10 @@ class MainWindow : public QMainWindow {
   void updateToolBarLook();
   void userTouchedProgram();
   void showPopup(QMenu* menu, const QPoint& globalPos);
+
+  // Inspection (main_window_inspect.cpp).
+  void connectInspectCommands();
+  void followRunInInspection(bool wasActive, bool active);
 
   // Running (main_window_run.cpp).
   struct BreakpointItems {
@@ -175,7 +191,9 @@ class MainWindow : public QMainWindow {
   QTabWidget* m_rightPager = nullptr;
   QTabWidget* m_bottomPager = nullptr;
   VariablesPanel* m_variables = nullptr;
-  QTableWidget* m_watches = nullptr;
+  WatchPanel* m_watches = nullptr;
+  ReviewWindow* m_review = nullptr;
+  std::unique_ptr<ArrayViewers> m_arrayViewers;
   QStackedWidget* m_views = nullptr;
   QWidget* m_consolePage = nullptr;
   QWidget* m_fullScreenHolder = nullptr;

@@ -1,5 +1,4 @@
 // The regions of the main window and their splitters.
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,13 +11,13 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ide/editor/code_editor.h"
 #include "ide/editor/template_list.h"
+#include "ide/inspect/watch_panel.h"
 #include "ide/run/console_view.h"
 #include "ide/run/variables_model.h"
 #include "ide/run/variables_panel.h"
@@ -30,20 +29,6 @@
 #include "ide/window/splitter_limits.h"
 
 namespace kyps::ide {
-namespace {
-
-QTableWidget* grid(QWidget* parent, const char* name, const char* accessibleName, const QStringList& headers)
-{
-  auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-  table->setObjectName(QString::fromLatin1(name));
-  table->setAccessibleName(QString::fromUtf8(accessibleName));
-  table->setHorizontalHeaderLabels(headers);
-  table->verticalHeader()->hide();
-  table->horizontalHeader()->setStretchLastSection(true);
-  return table;
-}
-
-}  // namespace
 
 void MainWindow::setupLayout()
 {
@@ -100,30 +85,7 @@ QWidget* MainWindow::setupRightPanel()
   m_smallSplitter = new QSplitter(Qt::Vertical, m_rightPager);
   m_smallSplitter->setObjectName(QStringLiteral("SmallSplitter"));
   m_variables = new VariablesPanel(m_session, m_smallSplitter);
-  auto* watchPanel = new QWidget(m_smallSplitter);
-  watchPanel->setObjectName(QStringLiteral("ExprPanel"));
-  watchPanel->setAccessibleName(QStringLiteral("Παρακολούθηση εκφράσεων"));
-  m_watches = grid(watchPanel, "ExprTable", "Εκφράσεις προς παρακολούθηση",
-                   {QStringLiteral("Έκφραση"), QStringLiteral("Τιμή"), QStringLiteral("Τύπος")});
-  m_watches->setColumnWidth(0, 90);
-  m_watches->setColumnWidth(1, 60);
-  auto* autoEvaluate = new QCheckBox(QStringLiteral("Αυτόματα"), watchPanel);
-  autoEvaluate->setObjectName(QStringLiteral("AutoApotimisi"));
-  autoEvaluate->setToolTip(QStringLiteral("Αυτόματη ενημέρωση κατά την εκτέλεση"));
-  autoEvaluate->setEnabled(false);
-  auto* evaluate = new QPushButton(QStringLiteral("Αποτίμηση"), watchPanel);
-  evaluate->setObjectName(QStringLiteral("Apotimisi"));
-  evaluate->setToolTip(QStringLiteral("Υπολογισμός όλων των εκφράσεων"));
-  evaluate->setEnabled(false);
-  auto* controls = new QHBoxLayout;
-  controls->addWidget(autoEvaluate);
-  controls->addStretch();
-  controls->addWidget(evaluate);
-  auto* watchLayout = new QVBoxLayout(watchPanel);
-  watchLayout->setContentsMargins(0, 0, 0, 2);
-  watchLayout->setSpacing(2);
-  watchLayout->addWidget(m_watches, 1);
-  watchLayout->addLayout(controls);
+  m_watches = new WatchPanel(m_session, m_smallSplitter);
   m_smallSplitter->setChildrenCollapsible(false);
   m_smallSplitter->setSizes({300, 160});
 

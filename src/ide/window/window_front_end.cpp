@@ -107,6 +107,8 @@ void WindowFrontEnd::variablesChanged()
   m_window.showVariables();
 }
 
+void WindowFrontEnd::tickEnded() { m_window.inspectTickEnded(); }
+
 void WindowFrontEnd::variablesSelected(int firstRow, int lastRow, int firstColumn, int lastColumn)
 {
   m_window.selectVariables(firstRow, lastRow, firstColumn, lastColumn);

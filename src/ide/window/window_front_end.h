@@ -30,6 +30,7 @@ class WindowFrontEnd : public FrontEnd {
   void balloonShown(BalloonPlace place, const Text& title, const Text& text, int icon) override;
   void dataSelected(int position, int length) override;
   void variablesChanged() override;
+  void tickEnded() override;
   void variablesSelected(int firstRow, int lastRow, int firstColumn, int lastColumn) override;
   void traceLine(const Text& line) override;
 
