@@ -8,8 +8,8 @@
 #include "ide/editor/editor_text.h"
 #include "ide/files/examples.h"
 #include "ide/files/file_format.h"
-#include "interp/console.h"
 #include "ide/window/main_window.h"
+#include "interp/console.h"
 
 namespace kyps::ide {
 namespace {
@@ -323,6 +323,14 @@ void FileCommands::openAtStartUp(const QString& path)
   offerDataFile();
 }
 
+void FileCommands::restore(const RecoveredText& text)
+{
+  m_window.programEditor()->setEditorText(text.program);
+  m_window.dataEditor()->setEditorText(text.data);
+  setCurrentFile(text.file);
+  setSaved(false);
+}
+
 // ---- data files -----------------------------------------------------------
 
 void FileCommands::offerToSaveData()
@@ -354,6 +362,7 @@ void FileCommands::loadData(const QString& path)
   const std::optional<QString> text = readFile(path, dataOpenDialog().title);
   if (!text) return;
   m_window.dataEditor()->setEditorText(*text);
+  m_window.dataEditor()->setModified(false);
   m_window.commands().saveData->setEnabled(false);
 }
 
@@ -385,7 +394,7 @@ void FileCommands::saveData()
             QStringLiteral("Το αρχείο «%1» υπάρχει ήδη.\nΝα αντικατασταθεί;").arg(QFileInfo(name).fileName()),
             MessageIcon::Question))
       continue;
-    writeEditor(false, name, dataSaveDialog().title);
+    if (writeEditor(false, name, dataSaveDialog().title)) m_window.dataEditor()->setModified(false);
     return;
   }
 }

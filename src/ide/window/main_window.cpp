@@ -17,29 +17,30 @@
 #include <QTabWidget>
 #include <QUrl>
 
-#include "ide/widgets/balloon.h"
-#include "ide/window/caption_tool_bar.h"
 #include "ide/editor/check_command.h"
-#include "ide/run/console_view.h"
-#include "report/pages.h"
-#include "report/reporter.h"
 #include "ide/editor/code_editor.h"
-#include "ide/window/command_states.h"
-#include "ide/files/dialogs.h"
 #include "ide/editor/edit_commands.h"
 #include "ide/editor/editor_text.h"
+#include "ide/editor/find_dialogs.h"
+#include "ide/files/dialogs.h"
 #include "ide/files/file_commands.h"
 #include "ide/files/file_format.h"
-#include "ide/editor/find_dialogs.h"
+#include "ide/files/recovery_copy.h"
+#include "ide/run/console_view.h"
+#include "ide/run/run_controller.h"
+#include "ide/widgets/balloon.h"
+#include "ide/window/caption_tool_bar.h"
+#include "ide/window/command_states.h"
 #include "ide/window/help_window.h"
-#include "interp/console.h"
-#include "interp/run_control.h"
 #include "ide/window/menus.h"
 #include "ide/window/message_pane.h"
-#include "ide/run/run_controller.h"
 #include "ide/window/status_panels.h"
 #include "ide/window/web_addresses.h"
 #include "ide/window/window_front_end.h"
+#include "interp/console.h"
+#include "interp/run_control.h"
+#include "report/pages.h"
+#include "report/reporter.h"
 
 // The icons are compiled into this static library; a program that links it
 // registers them before the first window needs them.
@@ -96,12 +97,18 @@ MainWindow::~MainWindow()
   delete takeCentralWidget();
 }
 
-void MainWindow::start(const QString& commandLineFile)
+void MainWindow::start(const QString& commandLineFile, const QString& recoveryFolder)
 {
-  if (!commandLineFile.isEmpty()) m_files->openAtStartUp(commandLineFile);
+  startRecovery(recoveryFolder);
+  const std::optional<RecoveredText> recovered = m_recovery->offerOrphan();
+  if (!recovered && !commandLineFile.isEmpty()) m_files->openAtStartUp(commandLineFile);
   ApplyProgramTextState(m_commands, !m_code->isBlank());
   m_commands.newProgram->setEnabled(!m_code->isBlank());
   m_files->setSaved(true);
+  if (recovered) {
+    m_files->restore(*recovered);
+    m_recovery->update();  // the offered copy is gone: the text must not wait for a pause
+  }
   DisplayWelcome(m_session);
   setTheme(Theme::Office2003Blue);
   setTheme(Theme::Office2003Silver);
@@ -109,6 +116,21 @@ void MainWindow::start(const QString& commandLineFile)
 }
 
 // ---- wiring -----------------------------------------------------------------
+
+void MainWindow::startRecovery(const QString& folder)
+{
+  m_recovery = std::make_unique<RecoveryCopy>(*m_dialogs, folder);
+  m_recovery->setSource(
+      {[this] {
+         return RecoveredText{m_files->currentFile(), m_code->text(), m_data->text()};
+       },
+       [this] { return !m_files->isSaved() || (m_data->isModified() && !m_data->isBlank()); }});
+  connect(m_code, &QsciScintilla::textChanged, m_recovery.get(), &RecoveryCopy::noteChange);
+  connect(m_data, &QsciScintilla::textChanged, m_recovery.get(), &RecoveryCopy::noteChange);
+  connect(m_files.get(), &FileCommands::savedChanged, m_recovery.get(), [this](bool saved) {
+    if (saved) m_recovery->update();
+  });
+}
 
 void MainWindow::connectEditors()
 {
@@ -395,6 +417,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
     return;
   }
   m_help->close();
+  if (m_recovery) m_recovery->discard();
   e->accept();
 }
 

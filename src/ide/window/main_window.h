@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "ide/window/commands.h"
 #include "core/session.h"
 #include "ide/files/dialogs.h"
+#include "ide/window/commands.h"
 #include "ide/window/themes.h"
 
 class QPushButton;
@@ -26,6 +26,7 @@ class CodeEditor;
 class ConsoleView;
 class EditCommands;
 class FileCommands;
+class RecoveryCopy;
 class FindDialog;
 class HelpWindow;
 class MessagePane;
@@ -49,7 +50,10 @@ class MainWindow : public QMainWindow {
 
   // The start-up steps that need the window on screen: the program named on
   // the command line (if any), the command states, the welcome page, the look.
-  void start(const QString& commandLineFile = {});
+  // recoveryFolder: where the recovery copies live, the desktop's
+  // application-data folder when empty; a copy a crashed window left there
+  // is offered back first.
+  void start(const QString& commandLineFile = {}, const QString& recoveryFolder = {});
 
   Session& session() { return m_session; }
   const Commands& commands() const { return m_commands; }
@@ -115,6 +119,7 @@ class MainWindow : public QMainWindow {
   void setupSplitterLimits();
   void connectCommands();
   void connectEditors();
+  void startRecovery(const QString& folder);
   void updateToolBarLook();
   void userTouchedProgram();
   void showPopup(QMenu* menu, const QPoint& globalPos);
@@ -168,6 +173,7 @@ class MainWindow : public QMainWindow {
   StatusPanels* m_status = nullptr;
   std::unique_ptr<EditCommands> m_edit;
   std::unique_ptr<FileCommands> m_files;
+  std::unique_ptr<RecoveryCopy> m_recovery;
   RunController* m_run = nullptr;
   Balloon* m_balloon = nullptr;
   QMenu* m_gutterPopup = nullptr;
