@@ -95,6 +95,8 @@ TEST(Cli, EvalPrintsValueAndTypeOrTheError)
       {"-7 MOD 2", "-1\tΑΚΕΡΑΙΑ\n"},
       {"'ab' + 'c'", "'abc'\tΧΑΡΑΚΤΗΡΕΣ\n"},
       {"ΟΧΙ αληθής", "ΨΕΥΔΗΣ\tΛΟΓΙΚΗ\n"},
+      {"ΑΛΗΘΗΣ Η ΨΕΥΔΗΣ ΚΑΙ ΨΕΥΔΗΣ", "ΑΛΗΘΗΣ\tΛΟΓΙΚΗ\n"},
+      {"ΟΧΙ 3 > 2", "ΨΕΥΔΗΣ\tΛΟΓΙΚΗ\n"},
       {"", "\t\n"},
   };
   for (auto [expression, out] : values) {
