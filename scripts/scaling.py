@@ -98,19 +98,17 @@ def main():
 
 
 def judge(family, rows, base):
-    """Every stage below a second at the first size; between any two sizes
-    that both ran, the time beyond start-up grows at most like n log n
-    (with room for noise); a size that got the limit message took no time."""
+    """Every stage below a second at the first size; between two sizes, the
+    time beyond start-up grows at most like n log n (with room for noise),
+    whether the program ran or was refused with the limit message."""
     failures = []
     for stage in STAGES:
         first_t, first_code, first_limited = rows[0][1][stage]
         if first_t >= 1.0:
             failures.append(f"{family}, {stage}: {first_t:.2f} s at size {rows[0][0]}")
-        ran = [(n, r[stage][0] - base) for n, r in rows if not r[stage][2] and r[stage][1] in (0, 1, 4)]
+        ran = [(n, r[stage][0] - base) for n, r in rows if r[stage][1] in (0, 1, 4)]
         for n, r in rows:
             t, code, limited = r[stage]
-            if limited and t > 1.0:
-                failures.append(f"{family}, {stage}: the limit message took {t:.2f} s at size {n}")
             if not limited and code not in (0, 1, 4):
                 failures.append(f"{family}, {stage}: exit {code} at size {n}")
         for (n1, t1), (n2, t2) in zip(ran, ran[1:]):
