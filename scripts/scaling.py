@@ -98,9 +98,10 @@ def main():
 
 
 def judge(family, rows, base):
-    """Every stage below a second at the first size; between two sizes, the
-    time beyond start-up grows at most like n log n (with room for noise),
-    whether the program ran or was refused with the limit message."""
+    """Every stage below a second at the first size; from the first size that
+    takes measurable time to the largest, the time beyond start-up grows at
+    most like n log n (with room for noise), whether the program ran or was
+    refused with the limit message."""
     failures = []
     for stage in STAGES:
         first_t, first_code, first_limited = rows[0][1][stage]
@@ -111,10 +112,14 @@ def judge(family, rows, base):
             t, code, limited = r[stage]
             if not limited and code not in (0, 1, 4):
                 failures.append(f"{family}, {stage}: exit {code} at size {n}")
-        for (n1, t1), (n2, t2) in zip(ran, ran[1:]):
+        # From the first size that takes a tenth of a second (below that the
+        # start-up and the machine's noise dominate) to the largest.
+        measurable = [(n, t) for n, t in ran if t >= 0.1]
+        if len(measurable) >= 2:
+            (n1, t1), (n2, t2) = measurable[0], measurable[-1]
             ratio = n2 / n1
             allowed = ratio * math.log2(max(n2, 2)) / math.log2(max(n1, 2)) * 1.5
-            if t2 > 0.2 and t2 > max(t1, 0.05) * allowed:
+            if t2 > t1 * allowed:
                 failures.append(f"{family}, {stage}: {t1:.3f} s at {n1}, {t2:.3f} s at {n2} "
                                 f"(more than {allowed:.1f} times)")
     return failures
