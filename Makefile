@@ -8,7 +8,7 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR     := $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -G Ninja -DKYPS_WERROR=$(WERROR)
 
-.PHONY: all deps build run test test-asan bench scaling fuzz fuzz-programs clean
+.PHONY: all deps build run test test-asan bench scaling fuzz fuzz-programs package clean
 
 all: build
 
@@ -31,6 +31,10 @@ test-asan: deps
 	@cmake -S . -B $(ASAN_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DKYPS_SANITIZE=ON -DKYPS_BUILD_IDE=OFF >/dev/null
 	@cmake --build $(ASAN_DIR)
 	@ctest --test-dir $(ASAN_DIR) --output-on-failure -j2
+
+# The Debian package of both programs, in $(BUILD_DIR).
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	@scripts/bench.sh $(BUILD_DIR)

@@ -20,8 +20,10 @@ void showBusy(Session& s)
   SetStatus(s, CP("Επεξεργασία..."), 86);
 }
 
+// The result is in view whatever happened to the pages during the check.
 void showIdle(Session& s)
 {
+  s.ui->messagesPageWanted();
   SetProgress(s, 0, false);
   SetStatus(s, {}, 0);
   s.ui->editorFocusWanted();
@@ -44,6 +46,7 @@ void RunCheckStages(Session& s)
   CreateStructureTable2(s);
   s.SymTable1.clear();
   s.symtable2.clear();
+  s.ui->variablesChanged();
   s.Modules.clear();  // built anew after the symbol table; constants must not find the last check's
   CreateSymbolTable(s);
   CreateModuleDetailsStructure(s);

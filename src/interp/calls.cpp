@@ -2,7 +2,6 @@
 
 #include "activation_cells.h"
 #include "arguments.h"
-#include "report/markup.h"
 #include "checker/tables/structure_tables.h"
 #include "core/arrays.h"
 #include "core/lists.h"
@@ -11,6 +10,7 @@
 #include "exec_state.h"
 #include "expr/value_literal.h"
 #include "expr/values.h"
+#include "report/markup.h"
 #include "run_errors.h"
 #include "substitution.h"
 #include "trace_records.h"
@@ -60,7 +60,8 @@ void nameFormals(Session& s, CallFrame& f)
 {
   ArgumentList& args = f.args;
   int k = 1;
-  for (int p = f.FirstRow + 1; p <= s.StrucTable2.count() && s.StrucTable2[p].Cmd == CP("Τ_ΠΑΡΑΜΕΤΡΟΣ"); ++p) {
+  for (int p = f.FirstRow + 1; p <= s.StrucTable2.count() && s.StrucTable2[p].Cmd == CP("Τ_ΠΑΡΑΜΕΤΡΟΣ");
+       ++p) {
     const Text formal = Trim(s.StrucTable2[p].p1);
     if (k > args.count()) break;
     const int position = args.position[static_cast<size_t>(k)];
@@ -208,7 +209,8 @@ void ReturnFromFunction(Session& s, int r)
              CP("Η συνάρτηση ") + CodeName(f.Name) + CP(" τελείωσε χωρίς να της δοθεί τιμή."), {},
              CP("Σε κάθε εκτέλεση μιας συνάρτησης πρέπει να εκχωρείται τιμή στο όνομά της, π.χ. ") +
                  HtmlEscape(f.Name) + CP(" <-- ..."));
-  if (s.calls.pending.empty()) InternalRunError(s, s.StrucTable2[r].Line, "a function returned with no call pending");
+  if (s.calls.pending.empty())
+    InternalRunError(s, s.StrucTable2[r].Line, "a function returned with no call pending");
   TraceStepOf(s, s.calls.frames.end()[-2], ReturnMarker(), {});
   popIndexLevel(s);
   Reduce_GIA_Inits(s, f.FirstRow);
@@ -216,6 +218,7 @@ void ReturnFromFunction(Session& s, int r)
   CloseActivationBlock(s, f);
   const int calling = f.ReturnRow;
   GoBefore(s, calling);
+  s.calls.resumedRow = calling;
   LeaveModuleCells(s, f);
   const Text literal = ValueLiteral(f.Result, f.ResultType);
   const Text call = std::move(s.calls.pending.back());

@@ -1,14 +1,15 @@
 #include "run_control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "calls.h"
 #include "checker/check_command.h"
-#include "report/pages.h"
-#include "report/reporter.h"
 #include "console.h"
 #include "core/preparation.h"
 #include "exec_state.h"
+#include "report/pages.h"
+#include "report/reporter.h"
 #include "run_errors.h"
 #include "statements.h"
 
@@ -86,12 +87,14 @@ void startRun(Session& s)
   if (!s.run.StepMode && !s.run.Paused) SetTimer(s, true);
 }
 
-// The run stops before a line that carries a breakpoint, once: run again
-// and the line is executed.
+// The run stops before a line that carries a breakpoint, once per arrival:
+// run again and the line is executed; coming back into it from a function
+// that it called is no arrival.
 bool atBreakpoint(Session& s)
 {
   const RunFlags& run = s.run;
   const int r = run.CurrentRow;
+  if (std::exchange(s.calls.resumedRow, 0) == r) return false;
   if (r <= 1 || s.StrucTable2[r - 1].Line == s.StrucTable2[r].Line) return false;
   if (run.StepMode || run.Paused || run.IgnoreBreakpoints) return false;
   if (!s.breakpoints.count(run.CurrentLine - 1) || run.CurrentLine == run.LastBreakLine) return false;
@@ -113,8 +116,10 @@ bool tick(Session& s)
   const StructureTable2& table = s.StrucTable2;
   const int last = table.count();
   RunFlags& run = s.run;
-  while (run.CurrentRow >= 1 && run.CurrentRow <= last && e.rows[run.CurrentRow].op == Op::None) ++run.CurrentRow;
-  if (run.CurrentRow < 1 || run.CurrentRow > last) InternalRunError(s, run.CurrentLine, "the run left the program");
+  while (run.CurrentRow >= 1 && run.CurrentRow <= last && e.rows[run.CurrentRow].op == Op::None)
+    ++run.CurrentRow;
+  if (run.CurrentRow < 1 || run.CurrentRow > last)
+    InternalRunError(s, run.CurrentLine, "the run left the program");
   run.CurrentLine = table[run.CurrentRow].Line;
   while (run.CurrentRow <= last && table[run.CurrentRow].Line == run.CurrentLine) {
     if (atBreakpoint(s)) return false;
@@ -129,9 +134,14 @@ bool tick(Session& s)
     ++e.executedRows;
     switch (ExecuteRow(s, r)) {
       case Outcome::Waiting:
-      case Outcome::Ended: return false;
-      case Outcome::TickNow: ++run.CurrentRow; return true;
-      case Outcome::Next: ++run.CurrentRow; break;
+      case Outcome::Ended:
+        return false;
+      case Outcome::TickNow:
+        ++run.CurrentRow;
+        return true;
+      case Outcome::Next:
+        ++run.CurrentRow;
+        break;
     }
   }
   ++run.CurrentLine;
@@ -243,9 +253,15 @@ void EktXorisPafsis_Action(Session& s)
   SetStatus(s, CP("Εκτέλεση χωρίς διακοπές..."), 35);
 }
 
-void Termatismos_Action(Session& s) { stop(s, true); }
+void Termatismos_Action(Session& s)
+{
+  stop(s, true);
+}
 
-void ErrorStop(Session& s) { stop(s, false); }
+void ErrorStop(Session& s)
+{
+  stop(s, false);
+}
 
 void NormalEnd(Session& s)
 {

@@ -8,14 +8,17 @@
 #include "expr/quick_search.h"
 #include "expr/values.h"
 #include "input_values.h"
+#include "report/markup.h"
 #include "run_errors.h"
 #include "trace_records.h"
-#include "report/markup.h"
 
 namespace kyps {
 namespace {
 
-TQuickSymArr& innermostIndex(Session& s) { return s.quickIndex.at(static_cast<size_t>(s.currentActivation) - 1); }
+TQuickSymArr& innermostIndex(Session& s)
+{
+  return s.quickIndex.at(static_cast<size_t>(s.currentActivation) - 1);
+}
 
 void addToIndex(Session& s, const Text& name, int row)
 {
@@ -279,6 +282,16 @@ CellLook StoreCellLook(const StoreRow& row, int column)
     look.fontSize = 7;
   }
   return look;
+}
+
+void ClearVariableStore(Session& s)
+{
+  if (s.run.ExecActive) return;
+  s.symtable2.clear();
+  s.quickIndex.clear();
+  s.currentActivation = 0;
+  s.calls = CallStack{};
+  s.ui->variablesChanged();
 }
 
 }  // namespace kyps

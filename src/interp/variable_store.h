@@ -41,6 +41,10 @@ void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view fo
 // Removes the activation's rows, from its header row to the end.
 void CloseActivationBlock(Session& s, const CallFrame& frame);
 
+// Empties the store and its index, as a program that replaced the one that
+// ran starts; nothing while a run is active.
+void ClearVariableStore(Session& s);
+
 // The user typed a new value into a value cell. The text is taken in the
 // form a typed value is stored in and must suit the row's type; otherwise
 // a balloon says why and the old value stays. True when it was stored.
@@ -54,9 +58,9 @@ struct CellLook {
   std::uint32_t colour = 0x000000;  // text colour, 0xRRGGBB
   bool bold = false;
   bool italic = false;
-  int fontSize = 0;                 // points; 0 for the table's own size
-  bool merged = false;              // a header row: one cell from column 1 on
-  bool fixedBackground = false;     // on the colour of the table's fixed cells
+  int fontSize = 0;              // points; 0 for the table's own size
+  bool merged = false;           // a header row: one cell from column 1 on
+  bool fixedBackground = false;  // on the colour of the table's fixed cells
 };
 // column: 1 name, 2 value, 3 type.
 CellLook StoreCellLook(const StoreRow& row, int column);

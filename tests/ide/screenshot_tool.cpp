@@ -1,26 +1,36 @@
 // Draws the main window into a PNG, for looking at it without a desktop:
 //   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] ide_screenshot OUT.png THEME [PROGRAM] [check|demo|run]
+// (KYPS_GRAB, below, picks another window than the main one)
 // THEME is 0..6 in the order of the appearance cycle; PROGRAM (UTF-8) is typed
 // into the editor as it is. "run" runs it: KYPS_BREAKS="12,20" puts
 // breakpoints on those lines (from 1), KYPS_INPUT="5;Νίκος" types the values
 // into the console as ΔΙΑΒΑΣΕ asks for them; the picture is taken when the
-// run stops or waits for a value that is not in the list.
+// run stops or waits for a value that is not in the list; "replace" runs it
+// and then opens the first example in its place.
+// KYPS_SIZE="1600,900" sizes the window; KYPS_GRAB=open|save|question shows
+// the program's own file dialog or question over it and takes that instead.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QTimer>
 
-#include "report/markup.h"
-#include "report/reporter.h"
-#include "ide/window/caption_tool_bar.h"
 #include "ide/editor/code_editor.h"
+#include "ide/help/about_window.h"
+#include "ide/help/appearance_window.h"
+#include "ide/help/help_window.h"
+#include "ide/help/minor_windows.h"
 #include "ide/run/console_view.h"
 #include "ide/run/run_controller.h"
-#include "ide/window/help_window.h"
+#include "ide/widgets/standard_texts.h"
+#include "ide/window/caption_tool_bar.h"
 #include "ide/window/main_window.h"
 #include "ide/window/message_pane.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "scripted_dialogs.h"
 
 namespace {
@@ -65,12 +75,14 @@ int main(int argc, char** argv)
 {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  kyps::ide::InstallGreekStandardTexts();
   const QStringList args = QApplication::arguments();
   if (args.size() < 3) return 2;
   auto dialogs = std::make_unique<kyps::ide::test::ScriptedDialogs>();
   dialogs->alwaysNo = true;
   kyps::ide::MainWindow window(std::move(dialogs));
-  window.resize(1280, 800);
+  const QStringList size = qEnvironmentVariable("KYPS_SIZE").split(QLatin1Char(','));
+  window.resize(size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize(1280, 800));
   window.show();
   window.start();
   if (args.size() > 3) {
@@ -81,6 +93,10 @@ int main(int argc, char** argv)
   window.setTheme(static_cast<kyps::ide::Theme>(args.at(2).toInt()));
   if (args.size() > 4 && args.at(4) == QLatin1String("check")) window.checkProgram();
   if (args.size() > 4 && args.at(4) == QLatin1String("run")) runProgram(window);
+  if (args.size() > 4 && args.at(4) == QLatin1String("replace")) {
+    runProgram(window);
+    window.commands().examples[0]->trigger();
+  }
   // "demo": an error of the kind the checker reports, on the line of the first
   // ΓΡΑΨΕ, with quoted names, a comparison table and a help topic.
   if (args.size() > 4 && args.at(4) == QLatin1String("demo")) {
@@ -110,9 +126,49 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     return window.helpWindow()->grab().save(args.at(1)) ? 0 : 1;
   }
-  // KYPS_CROP="x,y,w,h" keeps a part of the picture, in window coordinates.
-  QRect part = window.rect();
-  const QStringList crop = qEnvironmentVariable("KYPS_CROP").split(QLatin1Char(','));
-  if (crop.size() == 4) part = QRect(crop[0].toInt(), crop[1].toInt(), crop[2].toInt(), crop[3].toInt());
-  return window.grab(part).save(args.at(1)) ? 0 : 1;
-}
+  // KYPS_GRAB=general|features|syntax: a page of the help window; about,
+  // appearance: those windows.
+  const QString grab = qEnvironmentVariable("KYPS_GRAB");
+  const QStringList pages = {QStringLiteral("general"), QStringLiteral("features"), QStringLiteral("syntax")};
+  if (pages.contains(grab)) {
+    window.helpWindow()->showHelpPage(static_cast<kyps::ide::HelpPage>(pages.indexOf(grab)));
+    QApplication::processEvents();
+    return window.helpWindow()->grab().save(args.at(1)) ? 0 : 1;
+  }
+  QWidget* small = nullptr;
+  if (grab == QLatin1String("about")) small = window.minorWindows()->about();
+  if (grab == QLatin1String("appearance")) small = window.minorWindows()->appearance();
+  if (small) {
+    small->show();
+    QApplication::processEvents();
+    return small->grab().save(args.at(1)) ? 0 : 1;
+    const QString dialog = qEnvironmentVariable("KYPS_GRAB");
+    if (dialog == QLatin1String("open") || dialog == QLatin1String("save")) {
+      QFileDialog files(&window, QStringLiteral("Άνοιγμα προγράμματος"), QDir::homePath(),
+                        QStringLiteral("Προγράμματα σε ΓΛΩΣΣΑ (*.psc)"));
+      files.setOption(QFileDialog::DontUseNativeDialog);
+      files.setAcceptMode(dialog == QLatin1String("open") ? QFileDialog::AcceptOpen
+                                                          : QFileDialog::AcceptSave);
+      files.setViewMode(QFileDialog::Detail);
+      files.show();
+      pumpWhile([&, clock = QElapsedTimer()]() mutable {
+        if (!clock.isValid()) clock.start();
+        return clock.elapsed() < 500;
+      });
+      return files.grab().save(args.at(1)) ? 0 : 1;
+    }
+    if (dialog == QLatin1String("question")) {
+      QMessageBox box(QMessageBox::Question, QStringLiteral("Έξοδος"),
+                      QStringLiteral("Το πρόγραμμα δεν έχει αποθηκευθεί.\nΝα γίνει αποθήκευση τώρα;"),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &window);
+      box.setDetailedText(QStringLiteral("…"));
+      box.show();
+      QApplication::processEvents();
+      return box.grab().save(args.at(1)) ? 0 : 1;
+    }
+    // KYPS_CROP="x,y,w,h" keeps a part of the picture, in window coordinates.
+    QRect part = window.rect();
+    const QStringList crop = qEnvironmentVariable("KYPS_CROP").split(QLatin1Char(','));
+    if (crop.size() == 4) part = QRect(crop[0].toInt(), crop[1].toInt(), crop[2].toInt(), crop[3].toInt());
+    return window.grab(part).save(args.at(1)) ? 0 : 1;
+  }

@@ -9,16 +9,16 @@ namespace {
 
 // Line 3 has two items, so line 4 starts after a multi-row line.
 constexpr const char* kProgram =
-    "ΠΡΟΓΡΑΜΜΑ Τ\n"                      // 1
-    "ΜΕΤΑΒΛΗΤΕΣ\n"                       // 2
-    "  ΑΚΕΡΑΙΕΣ: ι, σ\n"                 // 3
-    "ΑΡΧΗ\n"                             // 4
-    "  σ <-- 0\n"                        // 5
-    "  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 3\n"            // 6
-    "    σ <-- σ + ι\n"                  // 7
-    "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n"               // 8
-    "  ΓΡΑΨΕ 'σ=', σ\n"                  // 9
-    "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ";                // 10
+    "ΠΡΟΓΡΑΜΜΑ Τ\n"            // 1
+    "ΜΕΤΑΒΛΗΤΕΣ\n"             // 2
+    "  ΑΚΕΡΑΙΕΣ: ι, σ\n"       // 3
+    "ΑΡΧΗ\n"                   // 4
+    "  σ <-- 0\n"              // 5
+    "  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 3\n"  // 6
+    "    σ <-- σ + ι\n"        // 7
+    "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n"     // 8
+    "  ΓΡΑΨΕ 'σ=', σ\n"        // 9
+    "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ";      // 10
 
 using RunControl = RunFixture;
 
@@ -77,8 +77,9 @@ TEST_F(RunControl, TheSpeedSetsTheInterval)
 
 TEST_F(RunControl, FastSubprogramsTickAt1MsInsideThem)
 {
-  load("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\n  ΚΑΛΕΣΕ Π\n  ΓΡΑΨΕ 1\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\nΔΙΑΔΙΚΑΣΙΑ Π\nΑΡΧΗ\n  ΓΡΑΨΕ 2\n"
-       "ΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ");
+  load(
+      "ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\n  ΚΑΛΕΣΕ Π\n  ΓΡΑΨΕ 1\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\nΔΙΑΔΙΚΑΣΙΑ Π\nΑΡΧΗ\n  ΓΡΑΨΕ 2\n"
+      "ΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ");
   SetSpeed(s, 1);
   SetFastSubprograms(s, true);
   Ektelesi_Action(s);
@@ -111,6 +112,40 @@ TEST_F(RunControl, ABreakpointStopsTheRunBeforeItsLineOnce)
   ticks();
   EXPECT_FALSE(s.run.ExecActive);
   EXPECT_EQ(console(), "σ= 6 \n");
+}
+
+// The return from a function into its statement is no new arrival at the
+// line: the breakpoint stops once per pass of the loop, however many calls
+// the statement makes.
+TEST_F(RunControl, ABreakpointOnALineThatCallsAFunctionStopsOncePerArrival)
+{
+  for (const char* statement :
+       {"    μ <-- Μέγιστο(ι, 2)", "    μ <-- Μέγιστο(ι, 2) + Μέγιστο(1, ι)", "    ΓΡΑΨΕ Μέγιστο(ι, 2)"}) {
+    SCOPED_TRACE(statement);
+    const std::string program =
+        std::string(
+            "ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι, μ\nΑΡΧΗ\n"
+            "  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 3\n") +
+        statement +
+        "\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+        "ΣΥΝΑΡΤΗΣΗ Μέγιστο(α, β): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β\nΑΡΧΗ\n"
+        "  Μέγιστο <-- α\n  ΑΝ β > α ΤΟΤΕ\n    Μέγιστο <-- β\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ";
+    s = Session{};
+    s.ui = &ui;
+    load(program);
+    ASSERT_TRUE(AddBreakpoint(s, 5));
+    Ektelesi_Action(s);
+    ticks();
+    ASSERT_TRUE(s.run.ExecActive) << message();
+    std::vector<int> stops;
+    for (int n = 0; n < 10 && s.run.ExecActive; ++n) {
+      stops.push_back(s.symtable2[1].Value.empty() ? 0 : std::stoi(s.symtable2[1].Value));  // ι at the stop
+      ASSERT_EQ(s.run.CurrentLine, 6);
+      Ektelesi_Action(s);
+      ticks();
+    }
+    EXPECT_EQ(stops, (std::vector<int>{1, 2, 3}));
+  }
 }
 
 TEST_F(RunControl, BreakpointsOnTheFirstLineOrAfterAMultiRowLine)
@@ -150,7 +185,8 @@ TEST_F(RunControl, TheUsersStopClearsTheConsoleAnErrorKeepsIt)
   EXPECT_EQ(U(s.statusText), "Η εκτέλεση τερματίστηκε από το χρήστη.");
   EXPECT_TRUE(s.commands.check && s.commands.run && !s.commands.stop);
 
-  EXPECT_FALSE(run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ 'πριν'\n  ΓΡΑΨΕ α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+  EXPECT_FALSE(
+      run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ 'πριν'\n  ΓΡΑΨΕ α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
   EXPECT_EQ(console(), "πριν \n");
   EXPECT_EQ(message(), "Μη-αρχικοποιημένη μεταβλητή \"α\".");
   EXPECT_EQ(ui.marks.back().line, 6);
@@ -164,7 +200,8 @@ TEST_F(RunControl, TheTraceRecordsTestsOutputAndStores)
   std::vector<std::string> records;
   for (size_t i = 1; i < s.trace.size(); ++i)
     records.push_back(std::to_string(s.trace[i].line) + " " + U(s.trace[i].name) + "=" + U(s.trace[i].value));
-  EXPECT_EQ(records, (std::vector<std::string>{"5 ι=1", "6 ²=ΑΛΗΘΗΣ", "7 ±=ι=", "7 ±=1", "7 ±=<br>", "5 ι=2"}));
+  EXPECT_EQ(records,
+            (std::vector<std::string>{"5 ι=1", "6 ²=ΑΛΗΘΗΣ", "7 ±=ι=", "7 ±=1", "7 ±=<br>", "5 ι=2"}));
 }
 
 TEST_F(RunControl, RunAndStepDoNotTickWhileInputIsAwaited)

@@ -49,6 +49,9 @@ struct CallStack {
   // Set when the evaluator hands a call over; the statement then leaves the
   // rest of its work for when the function has returned.
   bool handedOver = false;
+  // The row a function has just returned into: the statement runs again
+  // with the result, which is no new arrival at its line. 0 when none.
+  int resumedRow = 0;
 };
 
 }  // namespace kyps

@@ -2,12 +2,12 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QFontDatabase>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QUrl>
 
 #include "ide/editor/editor_text.h"
+#include "ide/widgets/code_font.h"
 
 namespace kyps::ide {
 namespace {
@@ -33,25 +33,16 @@ bool editsText(const QKeyEvent* e)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return true;
-    default: break;
+    case Qt::Key_Backtab:
+      return true;
+    default:
+      break;
   }
   const QString typed = e->text();
   return !typed.isEmpty() && typed.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier);
 }
 
 }  // namespace
-
-QString EditorFontFamily()
-{
-  static const QString family = [] {
-    const QStringList installed = QFontDatabase::families();
-    for (const char* candidate : {"Courier New", "Liberation Mono", "FreeMono", "DejaVu Sans Mono"})
-      if (installed.contains(QLatin1String(candidate))) return QString::fromLatin1(candidate);
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-  }();
-  return family;
-}
 
 CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent)
 {
@@ -98,9 +89,8 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent)
   setMarginSensitivity(kMarkerMargin, true);
   connect(this, &QsciScintilla::marginClicked, this,
           [this](int, int line, Qt::KeyboardModifiers) { emit gutterClicked(line); });
-  connect(this, &QsciScintilla::marginRightClicked, this, [this](int, int line, Qt::KeyboardModifiers) {
-    emit gutterMenuWanted(line, QCursor::pos());
-  });
+  connect(this, &QsciScintilla::marginRightClicked, this,
+          [this](int, int line, Qt::KeyboardModifiers) { emit gutterMenuWanted(line, QCursor::pos()); });
 
   m_errorIndicator = indicatorDefine(SquigglePixmapIndicator);
   setIndicatorForegroundColor(QColor(0xE0, 0x00, 0x00), m_errorIndicator);
@@ -112,11 +102,10 @@ CodeEditor::CodeEditor(QWidget* parent) : QsciScintilla(parent)
 
 void CodeEditor::applyFont()
 {
-  const QFont font(EditorFontFamily(), m_pointSize);
-  setFont(font);
+  setFont(CodeFont(m_pointSize));
   setColor(Qt::black);
   setPaper(Qt::white);
-  setMarginsFont(QFont(EditorFontFamily(), kNormalPointSize));
+  setMarginsFont(CodeFont(kNormalPointSize));
   setMarginWidth(kNumberMargin, QStringLiteral("00000"));
 }
 
@@ -152,6 +141,7 @@ void CodeEditor::setEditorText(const QString& text)
   QString normalised = NormaliseInput(text);
   normalised.replace(lineEnds, QStringLiteral("\n"));
   setText(normalised);
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
   setCursorPosition(0, 0);
 }
 
@@ -274,10 +264,25 @@ QByteArray CodeEditor::fromMimeData(const QMimeData* source, bool& rectangular) 
   return NormaliseInput(QString::fromUtf8(raw)).toUtf8();
 }
 
+// Scintilla makes all typing without a caret move one undo step, however
+// long. A step ends where a word does: before a line end, and before a blank
+// typed after something else.
+void CodeEditor::endUndoStepBefore(const QKeyEvent* e)
+{
+  const bool lineEnd = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (!lineEnd && e->text() != QStringLiteral(" ")) return;
+  const long caret = SendScintilla(SCI_GETCURRENTPOS);
+  const long before = caret > 0 ? SendScintilla(SCI_GETCHARAT, caret - 1) : '\n';
+  if (!lineEnd && (before == ' ' || before == '\n')) return;
+  SendScintilla(SCI_BEGINUNDOACTION);
+  SendScintilla(SCI_ENDUNDOACTION);
+}
+
 void CodeEditor::keyPressEvent(QKeyEvent* e)
 {
   emit touched();
   if (isReadOnly() && editsText(e)) emit editRefused();
+  if (!isReadOnly()) endUndoStepBefore(e);
   const QString typed = e->text();
   if (!typed.isEmpty() && typed != QStringLiteral("\t") && !isReadOnly()) {
     const QString normalised = NormaliseInput(typed);

@@ -17,7 +17,8 @@ class CodeEditor : public QsciScintilla {
 
   explicit CodeEditor(QWidget* parent = nullptr);
 
-  // Replaces the whole text (normalised); the caret goes to the start.
+  // Replaces the whole text (normalised); the caret goes to the start and
+  // the undo history begins anew.
   void setEditorText(const QString& text);
   // The lines without their line ends; an editor always has at least one.
   QStringList editorLines() const;
@@ -79,6 +80,7 @@ class CodeEditor : public QsciScintilla {
   void dropEvent(QDropEvent* e) override;
 
  private:
+  void endUndoStepBefore(const QKeyEvent* e);
   void applyFont();
   int lineLengthWithoutEnd(int line) const;
   int gutterWidth() const;
@@ -94,8 +96,17 @@ class CodeEditor : public QsciScintilla {
   int m_unrepresentableIndicator = -1;
 };
 
-// The monospaced family used by the editors and the console: Courier New when
-// installed, else the closest one with Greek letters.
-QString EditorFontFamily();
+// Makes the edits done in its lifetime one undo step (a command that changes
+// many places: re-indentation, replace all).
+class UndoStep {
+ public:
+  explicit UndoStep(QsciScintilla& editor) : m_editor(editor) { m_editor.beginUndoAction(); }
+  ~UndoStep() { m_editor.endUndoAction(); }
+  UndoStep(const UndoStep&) = delete;
+  UndoStep& operator=(const UndoStep&) = delete;
+
+ private:
+  QsciScintilla& m_editor;
+};
 
 }  // namespace kyps::ide

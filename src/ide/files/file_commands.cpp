@@ -258,6 +258,7 @@ void FileCommands::newProgram()
   m_window.resetDataOption();
   m_window.commands().newProgram->setEnabled(false);
   m_window.resetErrorState();
+  m_window.programReplaced();
 }
 
 void FileCommands::open()
@@ -275,6 +276,7 @@ void FileCommands::open()
   disableSave();
   resetDataAndRun();
   m_window.resetErrorState();
+  m_window.programReplaced();
   offerDataFile();
 }
 
@@ -290,6 +292,7 @@ void FileCommands::dropFiles(const QStringList& paths)
     setCurrentFile(path);
     disableSave();
     resetDataAndRun();
+    m_window.programReplaced();
     offerDataFile();
   }
 }
@@ -307,6 +310,7 @@ void FileCommands::openExample(int index)
   setCurrentFile({});
   disableSave();
   resetDataAndRun();
+  m_window.programReplaced();
 }
 
 void FileCommands::openAtStartUp(const QString& path)

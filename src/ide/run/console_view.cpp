@@ -6,8 +6,9 @@
 #include <QTextBlock>
 
 #include "ide/editor/code_editor.h"
-#include "ide/run/console_gutter.h"
 #include "ide/editor/editor_text.h"
+#include "ide/run/console_gutter.h"
+#include "ide/widgets/code_font.h"
 #include "interp/input.h"
 
 namespace kyps::ide {
@@ -42,7 +43,7 @@ ConsoleView::ConsoleView(Session& session, QWidget* parent) : QPlainTextEdit(par
   // be read and copied; typed input is put in by this class alone.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
-  setFont(QFont(EditorFontFamily(), CodeEditor::kNormalPointSize));
+  setFont(CodeFont(CodeEditor::kNormalPointSize));
   QPalette paper = palette();
   paper.setColor(QPalette::Base, Qt::white);
   paper.setColor(QPalette::Text, Qt::black);
@@ -172,8 +173,10 @@ void ConsoleView::confirmInput()
 // to correct.
 void ConsoleView::refuseUnrepresentable(char32_t cp)
 {
-  const QString text = UnrepresentableText(cp) + QStringLiteral("\n\nΣβήστε τον και γράψτε τον ξανά από το πληκτρολόγιο.");
-  m_session.ui->balloonShown(BalloonPlace::Console, ToEngine(UnrepresentableTitle()).text, ToEngine(text).text, 14);
+  const QString text =
+      UnrepresentableText(cp) + QStringLiteral("\n\nΣβήστε τον και γράψτε τον ξανά από το πληκτρολόγιο.");
+  m_session.ui->balloonShown(BalloonPlace::Console, ToEngine(UnrepresentableTitle()).text,
+                             ToEngine(text).text, 14);
 }
 
 // The caret goes to the end of the typed text.

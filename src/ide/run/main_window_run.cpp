@@ -5,20 +5,20 @@
 #include <QSlider>
 #include <QTabWidget>
 
-#include "ide/widgets/balloon.h"
 #include "ide/editor/check_command.h"
 #include "ide/editor/code_editor.h"
-#include "ide/window/command_states.h"
-#include "ide/run/console_view.h"
 #include "ide/editor/editor_text.h"
-#include "interp/breakpoints.h"
-#include "interp/console.h"
-#include "interp/run_control.h"
-#include "ide/window/main_window.h"
-#include "ide/window/menus.h"
+#include "ide/run/console_view.h"
 #include "ide/run/run_controller.h"
 #include "ide/run/variables_panel.h"
 #include "ide/run/variables_view.h"
+#include "ide/widgets/balloon.h"
+#include "ide/window/command_states.h"
+#include "ide/window/main_window.h"
+#include "ide/window/menus.h"
+#include "interp/breakpoints.h"
+#include "interp/console.h"
+#include "interp/run_control.h"
 
 namespace kyps::ide {
 
@@ -26,13 +26,17 @@ void MainWindow::connectRunCommands()
 {
   const Commands& c = m_commands;
   auto on = [this](QAction* action, auto slot) { connect(action, &QAction::triggered, this, slot); };
+  // A run's start re-indents the program: one undo step.
   on(c.run, [this] {
+    const UndoStep reindentation(*m_code);
     if (prepareRun()) Ektelesi_Action(m_session);
   });
   on(c.step, [this] {
+    const UndoStep reindentation(*m_code);
     if (prepareRun()) Vimatika_Action(m_session);
   });
   on(c.runNoBreaks, [this] {
+    const UndoStep reindentation(*m_code);
     if (prepareRun()) EktXorisPafsis_Action(m_session);
   });
   on(c.pause, [this] { Pafsi_Action(m_session); });
@@ -160,8 +164,10 @@ void MainWindow::selectVariables(int firstRow, int lastRow, int firstColumn, int
 // position is 1-based in the data text, which keeps the editor's line ends.
 void MainWindow::selectData(int position, int length)
 {
-  const long start = m_data->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, 0L, static_cast<long>(position - 1));
-  const long end = m_data->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, start, static_cast<long>(length));
+  const long start =
+      m_data->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, 0L, static_cast<long>(position - 1));
+  const long end =
+      m_data->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, start, static_cast<long>(length));
   m_data->SendScintilla(QsciScintilla::SCI_SETSEL, start, end < 0 ? start : end);
 }
 

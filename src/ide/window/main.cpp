@@ -3,6 +3,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "ide/help/about_window.h"
+#include "ide/widgets/standard_texts.h"
 #include "ide/window/main_window.h"
 
 int main(int argc, char** argv)
@@ -10,9 +12,16 @@ int main(int argc, char** argv)
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Κυψελίδα"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  kyps::ide::InstallGreekStandardTexts();
   const QStringList args = QApplication::arguments();
+  // The about window is the start-up picture while the windows are made.
+  auto* splash = new kyps::ide::AboutWindow;
+  splash->present();
+  QApplication::processEvents();
   kyps::ide::MainWindow window;
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/run.svg")));
+  splash->close();
+  delete splash;
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/kypselida.svg")));
   window.showMaximized();
   const QString file = args.size() > 1 ? args.at(1) : QString();
   QTimer::singleShot(0, &window, [&window, file] { window.start(file); });

@@ -5,7 +5,6 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -15,7 +14,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QUrl>
 
 #include "ide/editor/check_command.h"
 #include "ide/editor/code_editor.h"
@@ -26,19 +24,22 @@
 #include "ide/files/file_commands.h"
 #include "ide/files/file_format.h"
 #include "ide/files/recovery_copy.h"
+#include "ide/help/debug_page.h"
+#include "ide/help/help_window.h"
+#include "ide/help/minor_windows.h"
 #include "ide/run/console_view.h"
 #include "ide/run/run_controller.h"
+#include "ide/run/variables_view.h"
 #include "ide/widgets/balloon.h"
 #include "ide/window/caption_tool_bar.h"
 #include "ide/window/command_states.h"
-#include "ide/window/help_window.h"
 #include "ide/window/menus.h"
 #include "ide/window/message_pane.h"
 #include "ide/window/status_panels.h"
-#include "ide/window/web_addresses.h"
 #include "ide/window/window_front_end.h"
 #include "interp/console.h"
 #include "interp/run_control.h"
+#include "interp/variable_store.h"
 #include "report/pages.h"
 #include "report/reporter.h"
 
@@ -79,6 +80,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   connectCommands();
   connectRunCommands();
   ApplyClipboard(m_commands);
+  m_minor = new MinorWindows(*this, *m_help);
   m_bottomPager->setCurrentIndex(kMessagesPage);
   // Ctrl+Tab leaves the editors, which keep Tab for indentation.
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
@@ -112,6 +114,7 @@ void MainWindow::start(const QString& commandLineFile, const QString& recoveryFo
   DisplayWelcome(m_session);
   setTheme(Theme::Office2003Blue);
   setTheme(Theme::Office2003Silver);
+  fitSidePane();
   focusProgramEditor();
 }
 
@@ -214,8 +217,6 @@ void MainWindow::connectCommands()
   on(c.fullScreen, [this] { setFullScreenConsole(!m_fullScreen); });
   on(c.restoreView, [this] { setFullScreenConsole(false); });
   on(c.cycleAppearance, [this] { setTheme(NextTheme(m_theme)); });
-  on(c.site, [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kSiteAddress))); });
-  on(c.onlineExamples, [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kExamplesAddress))); });
 }
 
 void MainWindow::showPopup(QMenu* menu, const QPoint& globalPos)
@@ -284,6 +285,13 @@ void MainWindow::resetErrorState()
   setFullScreenConsole(false);
 }
 
+void MainWindow::programReplaced()
+{
+  ClearVariableStore(m_session);
+  variables()->refreshNow();
+  SetStatus(m_session, {}, 0);
+}
+
 void MainWindow::applyWindowTitle(const QString& programFile)
 {
   setWindowTitle(WindowTitleFor(programFile));
@@ -342,6 +350,8 @@ bool MainWindow::checkProgram()
 {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ClearConsole(m_session);
+  m_minor->debugPage()->applyFilter(m_session);
+  const UndoStep reindentation(*m_code);
   const bool passed = CheckEditorText(m_session, m_code->text());
   QApplication::restoreOverrideCursor();
   return passed;
@@ -357,6 +367,9 @@ void MainWindow::setFullScreenConsole(bool on)
   m_commands.restoreView->setVisible(on);
   for (QToolBar* bar : toolBars()) bar->setVisible(!on);
   statusBar()->setVisible(!on);
+  // A command's hint shown while the bar was hidden would stay over the
+  // status texts until the mouse passed over the bar.
+  if (!on) statusBar()->clearMessage();
   if (on) {
     m_wasMaximized = isMaximized();
     m_fullScreenHolder->layout()->addWidget(m_console);
@@ -408,6 +421,12 @@ void MainWindow::setTheme(Theme theme)
                      m_commands.fullScreen, m_commands.folding, m_commands.fastSubprograms})
     a->setIconVisibleInMenu(effects.optionIcons);
   for (CaptionToolBar* bar : toolBars()) bar->update();
+  emit themeChanged(theme);
+}
+
+void MainWindow::appendTraceLine(const QString& line)
+{
+  m_minor->debugPage()->appendTraceLine(line);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

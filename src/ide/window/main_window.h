@@ -29,6 +29,7 @@ class FileCommands;
 class RecoveryCopy;
 class FindDialog;
 class HelpWindow;
+class MinorWindows;
 class MessagePane;
 class RunController;
 class StatusPanels;
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
   ConsoleView* console() const { return m_console; }
   MessagePane* messagePane() const { return m_messages; }
   HelpWindow* helpWindow() const { return m_help; }
+  MinorWindows* minorWindows() const { return m_minor; }
   QTabWidget* bottomPager() const { return m_bottomPager; }
   StatusPanels* statusPanels() const { return m_status; }
   VariablesView* variables() const;
@@ -78,6 +80,9 @@ class MainWindow : public QMainWindow {
   void resetDataOption();       // option off, data and console emptied, "Δεδομένα" tab off
   void setDataOption(bool on);  // as the menu item does
   void resetErrorState();       // empty message page, no topic, normal view
+  // Another program (new, opened, an example) has replaced the one in the
+  // editor: the views that showed the last run's results start empty.
+  void programReplaced();
   void applyWindowTitle(const QString& programFile);
 
   // Engine notifications (through WindowFrontEnd).
@@ -98,11 +103,15 @@ class MainWindow : public QMainWindow {
   void showConsole();
   void awaitInput(bool waiting);
   void selectVariables(int firstRow, int lastRow, int firstColumn, int lastColumn);
+  void appendTraceLine(const QString& line);
 
   // Commands.
   bool checkProgram();
   void setFullScreenConsole(bool on);
   void setTheme(Theme theme);
+
+ signals:
+  void themeChanged(Theme theme);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -117,6 +126,7 @@ class MainWindow : public QMainWindow {
   void setupMenus();
   void setupToolBars();
   void setupSplitterLimits();
+  void fitSidePane();
   void connectCommands();
   void connectEditors();
   void startRecovery(const QString& folder);
@@ -150,6 +160,7 @@ class MainWindow : public QMainWindow {
   QPushButton* m_enterKey = nullptr;
   MessagePane* m_messages = nullptr;
   HelpWindow* m_help = nullptr;
+  MinorWindows* m_minor = nullptr;
   QTabWidget* m_rightPager = nullptr;
   QTabWidget* m_bottomPager = nullptr;
   VariablesPanel* m_variables = nullptr;

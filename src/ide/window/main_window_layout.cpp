@@ -7,23 +7,27 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ide/window/caption_tool_bar.h"
 #include "ide/editor/code_editor.h"
 #include "ide/run/console_view.h"
+#include "ide/run/variables_model.h"
+#include "ide/run/variables_panel.h"
+#include "ide/run/variables_view.h"
+#include "ide/window/caption_tool_bar.h"
 #include "ide/window/main_window.h"
 #include "ide/window/menus.h"
 #include "ide/window/message_pane.h"
 #include "ide/window/splitter_limits.h"
-#include "ide/run/variables_panel.h"
 
 namespace kyps::ide {
 namespace {
@@ -195,6 +199,25 @@ QWidget* MainWindow::setupDataPage()
   layout->addWidget(bar);
   layout->addWidget(m_data, 1);
   return page;
+}
+
+// At start the side pane shows a variable's name, a value of 12 characters
+// and its type side by side; the columns fit their contents once a run fills
+// them. The user's splitter position is never changed after this.
+void MainWindow::fitSidePane()
+{
+  const VariablesView* table = variables();
+  const QFontMetrics metrics(table->font());
+  const int cellPadding = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 8;
+  int columns = table->columnWidth(VariablesModel::kFixed);
+  for (const char* sample : {"Αποτέλεσμα", "'Νικόλαος Π'", "ΧΑΡΑΚΤΗΡΕΣ"})
+    columns += metrics.horizontalAdvance(QString::fromUtf8(sample)) + cellPadding;
+  const int around = m_rightPager->width() - table->viewport()->width();  // tabs, frames, scroll bar
+  const QList<int> sizes = m_verSplitter->sizes();
+  const int total = sizes[0] + sizes[1];
+  const int pane =
+      LimitRightPanel(width(), columns + around + table->verticalScrollBar()->sizeHint().width());
+  m_verSplitter->setSizes({total - pane, pane});
 }
 
 void MainWindow::setupSplitterLimits()

@@ -65,10 +65,8 @@ MessagePane::MessagePane(QWidget* parent) : QWidget(parent)
   stripLayout->addWidget(m_topicButton);
   stripLayout->addStretch();
   m_strip->hide();
-  connect(m_topicButton, &QToolButton::clicked, this, [this] {
-    m_strip->hide();
-    emit topicChosen(m_topicPage);
-  });
+  // The link stays while its message does: the pupil may come back to it.
+  connect(m_topicButton, &QToolButton::clicked, this, [this] { emit topicChosen(m_topicPage); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

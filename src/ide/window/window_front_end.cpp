@@ -112,4 +112,9 @@ void WindowFrontEnd::variablesSelected(int firstRow, int lastRow, int firstColum
   m_window.selectVariables(firstRow, lastRow, firstColumn, lastColumn);
 }
 
+void WindowFrontEnd::traceLine(const Text& line)
+{
+  m_window.appendTraceLine(FromEngine(line));
+}
+
 }  // namespace kyps::ide

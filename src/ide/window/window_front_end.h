@@ -31,6 +31,7 @@ class WindowFrontEnd : public FrontEnd {
   void dataSelected(int position, int length) override;
   void variablesChanged() override;
   void variablesSelected(int firstRow, int lastRow, int firstColumn, int lastColumn) override;
+  void traceLine(const Text& line) override;
 
  private:
   MainWindow& m_window;

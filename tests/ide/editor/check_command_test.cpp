@@ -1,9 +1,10 @@
 // The check command through the window: the engine's pages in the message
 // pane, the error marks in the editor, the help topic offered and shown.
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 
-#include "ide/window/help_window.h"
+#include "ide/help/help_window.h"
 #include "ide/window/message_pane.h"
 #include "ide/window/status_panels.h"
 #include "window_fixture.h"
@@ -96,13 +97,32 @@ class CheckCommandTest : public QObject {
     QVERIFY(f.w().messagePane()->topicOffered());
     QCOMPARE(f.w().messagePane()->topicCaption(), caption);
 
+    // The link stays while its message does, and opens the topic every time.
     const QString topic = f.w().messagePane()->topicPage();
     QVERIFY(!topic.isEmpty());
-    f.w().messagePane()->topicButton()->click();
-    QVERIFY(f.w().helpWindow()->isVisible());
-    QCOMPARE(f.w().helpWindow()->browser()->toPlainText(),
-             QTextDocumentFragment::fromHtml(topic).toPlainText());
-    QVERIFY(!f.w().messagePane()->topicOffered());
+    for (int click = 0; click < 2; ++click) {
+      f.w().helpWindow()->hide();
+      f.w().messagePane()->topicButton()->click();
+      QVERIFY(f.w().helpWindow()->isVisible());
+      QCOMPARE(f.w().helpWindow()->browser()->toPlainText(),
+               QTextDocumentFragment::fromHtml(topic).toPlainText());
+      QVERIFY(f.w().messagePane()->topicOffered());
+    }
+  }
+
+  // The check's result brings "Μηνύματα" forward, even when something
+  // during the check (here a handler of the re-indentation's text changes)
+  // brought another page.
+  void theResultOfACheckIsInView()
+  {
+    WindowFixture f;
+    f.code().setEditorText("ΠΡΟΓΡΑΜΜΑ α\nΑΡΧΗ\nΓΡΑΨΕ 1\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+    QTabWidget& pages = *f.w().bottomPager();
+    connect(&f.code(), &QsciScintilla::textChanged, &pages,
+            [&pages] { pages.setCurrentIndex(kConsolePage); });
+    f.c().check->trigger();
+    QCOMPARE(f.code().text(2), QStringLiteral("  ΓΡΑΨΕ 1\n"));
+    QCOMPARE(pages.currentIndex(), int(kMessagesPage));
   }
 };
 

@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <csignal>
 
+#include "ide/run/variables_view.h"
+#include "ide/window/status_panels.h"
 #include "window_fixture.h"
 
 using namespace kyps::ide;
@@ -193,6 +195,40 @@ class FileCommandsTest : public QObject {
       QVERIFY(!f.files().isSaved());
       QCOMPARE(f.w().windowTitle(), QStringLiteral("Κυψελίδα"));
     }
+  }
+
+  // A program that replaces the one that ran starts with an empty variables
+  // table and a neutral status; so does a check of another program.
+  void aReplacedProgramStartsWithEmptyViews_data()
+  {
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"new", "open", "example", "drop", "check"}) QTest::newRow(command) << command;
+  }
+  void aReplacedProgramStartsWithEmptyViews()
+  {
+    QFETCH(QString, command);
+    WindowFixture f;
+    f.dialogs->alwaysNo = true;
+    f.write("b.psc", Cp1253("ΠΡΟΓΡΑΜΜΑ Β\r\nΑΡΧΗ\r\n  ΓΡΑΨΕ 2\r\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\r\n"));
+    edit(f, "ΠΡΟΓΡΑΜΜΑ Ρόμβος\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  α <-- 1\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+    f.c().run->trigger();
+    QTRY_VERIFY(!f.w().session().run.ExecActive);
+    QAbstractItemModel& table = *f.w().variables()->model();
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(f.w().statusPanels()->text(), QStringLiteral("Η εκτέλεση ολοκληρώθηκε με επιτυχία."));
+
+    f.dialogs->fileNames = {f.path("b.psc")};
+    if (command == "new") f.c().newProgram->trigger();
+    if (command == "open") f.c().open->trigger();
+    if (command == "example") f.c().examples[1]->trigger();
+    if (command == "drop") f.files().dropFiles({f.path("b.psc")});
+    if (command == "check") {
+      f.code().setEditorText("ΠΡΟΓΡΑΜΜΑ Β\nΑΡΧΗ\n  ΓΡΑΨΕ 2\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+      f.c().check->trigger();
+    }
+    QTRY_COMPARE(table.rowCount(), 0);
+    QCOMPARE(f.w().statusPanels()->text(), QString());
+    QCOMPARE(f.w().statusPanels()->icon(), 0);
   }
 
   void yesSavesFirst()

@@ -2,17 +2,16 @@
 // the timer, breakpoints in the gutter, the active line, read-only editors
 // and the stops.
 #include <QMenu>
-#include <QSlider>
-
 #include <QPushButton>
+#include <QSlider>
 #include <QTableView>
 
-#include "ide/widgets/balloon.h"
+#include "ide/editor/editor_text.h"
+#include "ide/run/run_controller.h"
 #include "ide/run/variables_model.h"
 #include "ide/run/variables_view.h"
-#include "ide/editor/editor_text.h"
+#include "ide/widgets/balloon.h"
 #include "ide/window/message_pane.h"
-#include "ide/run/run_controller.h"
 #include "ide/window/status_panels.h"
 #include "window_fixture.h"
 
@@ -385,7 +384,8 @@ class RunCommandsTest : public QObject {
     QCOMPARE(cell(4, VariablesModel::kName), QStringLiteral("π"));
     QCOMPARE(cell(4, VariablesModel::kValue), QStringLiteral("5"));
     QCOMPARE(cell(4, VariablesModel::kParam), QStringLiteral("κ"));
-    QCOMPARE(m.index(4, VariablesModel::kName).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
+    QCOMPARE(m.index(4, VariablesModel::kName).data(Qt::ForegroundRole).value<QBrush>().color(),
+             QColor(Qt::blue));
     QVERIFY(view.isColumnHidden(VariablesModel::kParam));
 
     f.c().run->trigger();
@@ -394,6 +394,31 @@ class RunCommandsTest : public QObject {
     QCOMPARE(cell(2, VariablesModel::kValue), QStringLiteral("7"));
     QCOMPARE(cell(2, VariablesModel::kHistory), QStringLiteral("5,7"));
     QCOMPARE(f.w().console()->toPlainText(), QStringLiteral("7 \n"));
+  }
+
+  // A check empties the variables table (its rows are the run's); a look
+  // chosen afterwards finds no header row to draw without its text.
+  void aCheckEmptiesTheVariablesTable()
+  {
+    WindowFixture f;
+    f.code().setEditorText(kCounting);
+    f.c().run->trigger();
+    QTRY_VERIFY(!running(f.w()));
+    QTableView& view = *f.w().variables();
+    QCOMPARE(view.model()->rowCount(), 3);
+    QVERIFY(view.columnSpan(0, VariablesModel::kName) >= 3);
+    f.c().check->trigger();
+    f.c().cycleAppearance->trigger();
+    QTRY_COMPARE(view.model()->rowCount(), 0);
+    QCOMPARE(view.columnSpan(0, VariablesModel::kName), 1);
+
+    // After the next run the header row has its text in every look.
+    f.c().run->trigger();
+    QTRY_VERIFY(!running(f.w()));
+    f.c().cycleAppearance->trigger();
+    QCOMPARE(view.model()->index(0, VariablesModel::kName).data().toString(),
+             QStringLiteral("ΠΡΟΓΡΑΜΜΑ  Μέτρημα"));
+    QVERIFY(view.columnSpan(0, VariablesModel::kName) >= 3);
   }
 
   // At full speed a long run goes on in stretches between which the window

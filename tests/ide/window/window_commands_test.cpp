@@ -6,15 +6,21 @@
 #include <QClipboard>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSlider>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "ide/window/caption_tool_bar.h"
 #include "ide/editor/find_dialogs.h"
+#include "ide/run/variables_model.h"
+#include "ide/run/variables_view.h"
+#include "ide/window/caption_tool_bar.h"
 #include "window_fixture.h"
 
 using namespace kyps::ide;
@@ -38,6 +44,14 @@ void focus(QWidget* w)
   QTRY_VERIFY(QApplication::focusWidget() == w || w->isAncestorOf(QApplication::focusWidget()));
 }
 
+// Greek text as the keyboard types it, a key press per character.
+void type(QWidget* w, const QString& text)
+{
+  for (QChar c : text)
+    QTest::sendKeyEvent(QTest::Press, w, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, QString(c),
+                        Qt::NoModifier);
+}
+
 }  // namespace
 
 class WindowCommandsTest : public QObject {
@@ -47,9 +61,17 @@ class WindowCommandsTest : public QObject {
   void programTextCommandsFollowTheText()
   {
     WindowFixture f;
-    const QList<QAction*> textCommands = {
-        f.c().check, f.c().flowchart, f.c().save, f.c().saveAs, f.c().find, f.c().replace, f.c().codeSelectAll,
-        f.c().run, f.c().step, f.c().runNoBreaks, f.c().breakpointsMenu->menuAction()};
+    const QList<QAction*> textCommands = {f.c().check,
+                                          f.c().flowchart,
+                                          f.c().save,
+                                          f.c().saveAs,
+                                          f.c().find,
+                                          f.c().replace,
+                                          f.c().codeSelectAll,
+                                          f.c().run,
+                                          f.c().step,
+                                          f.c().runNoBreaks,
+                                          f.c().breakpointsMenu->menuAction()};
     const QList<QAction*> laterCommands = {f.c().printNow, f.c().exportWeb};
     for (QAction* a : textCommands + laterCommands) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
     QVERIFY(!f.c().newProgram->isEnabled());
@@ -176,6 +198,38 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(f.code().text(), QStringLiteral("ΓΡΑΨΕ α\nγραψε α\nα <-- αα"));
   }
 
+  // Undo goes back a word or a line of typing at a time, and takes back a
+  // command that changed many lines (the check's re-indentation) at once.
+  void undoStepsAsAPersonExpects()
+  {
+    WindowFixture f;
+    focus(&f.code());
+    for (const char* line : {"ΠΡΟΓΡΑΜΜΑ Α", "ΑΡΧΗ", "ΓΡΑΨΕ 1", "ΓΡΑΨΕ 2"}) {
+      type(&f.code(), QString::fromUtf8(line));
+      QTest::keyClick(&f.code(), Qt::Key_Return);
+    }
+    type(&f.code(), QStringLiteral("ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+    const QString typed = QStringLiteral("ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\nΓΡΑΨΕ 1\nΓΡΑΨΕ 2\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+    QCOMPARE(f.code().text(), typed);
+    f.c().check->trigger();
+    QCOMPARE(f.code().text(), QStringLiteral("ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΓΡΑΨΕ 1\n  ΓΡΑΨΕ 2\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+    focus(&f.code());
+    const QStringList steps = {
+        typed,                                  // the re-indentation, at once
+        "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\nΓΡΑΨΕ 1\nΓΡΑΨΕ 2",  // the last line
+        "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\nΓΡΑΨΕ 1\nΓΡΑΨΕ",    // " 2"
+        "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\nΓΡΑΨΕ 1",           // the line's first word
+    };
+    for (const QString& step : steps) {
+      f.c().undo->trigger();
+      QCOMPARE(f.code().text(), step);
+    }
+    // A program opened or begun anew is not undone into the one before it.
+    f.code().setEditorText("ΑΡΧΗ");
+    f.c().undo->trigger();
+    QCOMPARE(f.code().text(), QStringLiteral("ΑΡΧΗ"));
+  }
+
   void fontSize()
   {
     WindowFixture f;
@@ -198,8 +252,13 @@ class WindowCommandsTest : public QObject {
     for (CaptionToolBar* bar : f.w().toolBars()) QVERIFY(!bar->isVisible());
     QVERIFY(f.w().console()->isVisible());
 
+    // The hint of "Επαναφορά", shown while the status bar is hidden, goes
+    // with the full-screen view instead of covering the status texts.
+    QStatusTipEvent tip(f.c().restoreView->statusTip() + "x");
+    QApplication::sendEvent(&f.w(), &tip);
     f.c().restoreView->trigger();
     QVERIFY(!f.w().isFullScreenConsole());
+    QCOMPARE(f.w().statusBar()->currentMessage(), QString());
     QVERIFY(!f.c().restoreView->isVisible());
     QCOMPARE(f.w().bottomPager()->currentIndex(), int(kConsolePage));
     QVERIFY(f.w().bottomPager()->currentWidget()->isAncestorOf(f.w().console()));
@@ -208,6 +267,37 @@ class WindowCommandsTest : public QObject {
     f.c().fullScreen->trigger();
     f.c().fullScreen->trigger();
     QVERIFY(!f.w().isFullScreenConsole());
+  }
+
+  // At start the side pane shows a name, a value of 12 characters and a type
+  // in full; the columns fit them once a run has filled the table, and the
+  // user's splitter position stays through the run.
+  void theSidePaneShowsAWholeRow()
+  {
+    WindowFixture f;
+    f.w().resize(1600, 900);
+    f.w().start();
+    f.code().setEditorText(
+        "ΠΡΟΓΡΑΜΜΑ Π\nΜΕΤΑΒΛΗΤΕΣ\n  ΧΑΡΑΚΤΗΡΕΣ: Αποτέλεσμα\nΑΡΧΗ\n  Αποτέλεσμα <-- 'Νικόλαος Π'\n"
+        "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+    auto* splitter = f.w().findChild<QSplitter*>(QStringLiteral("VerSplitter"));
+    const QList<int> atStart = splitter->sizes();
+    f.c().run->trigger();
+    QTRY_VERIFY(!f.w().session().run.ExecActive);
+    VariablesView& table = *f.w().variables();
+    QCOMPARE(table.model()->index(1, VariablesModel::kValue).data().toString(),
+             QStringLiteral("'Νικόλαος Π'"));
+    int columns = 0;
+    for (int c = 0; c <= VariablesModel::kType; ++c) columns += table.columnWidth(c);
+    QVERIFY2(columns <= table.viewport()->width(), qPrintable(QString::number(columns)));
+    QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(splitter->sizes(), atStart);
+
+    splitter->setSizes({1000, 500});
+    const QList<int> chosen = splitter->sizes();
+    f.c().run->trigger();
+    QTRY_VERIFY(!f.w().session().run.ExecActive);
+    QCOMPARE(splitter->sizes(), chosen);
   }
 
   void appearanceCycle()
