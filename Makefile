@@ -8,7 +8,7 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR     := $(if $(CI),ON,OFF)
 CMAKE_FLAGS = -G Ninja -DKYPS_WERROR=$(WERROR)
 
-.PHONY: all deps build run test test-asan bench fuzz package clean
+.PHONY: all deps build run test test-asan bench scaling fuzz fuzz-programs package clean
 
 all: build
 
@@ -39,6 +39,11 @@ package: build
 bench: build
 	@scripts/bench.sh $(BUILD_DIR)
 
+# check, run and flowchart on generated programs of growing size: fails when a
+# stage grows faster than n log n.
+scaling: build
+	@scripts/scaling.py $(BUILD_DIR)/kypselida
+
 # libFuzzer on the expression evaluator, for FUZZ_SECONDS, on one core; the
 # corpus grows in $(FUZZ_DIR)/corpus, findings land in $(FUZZ_DIR).
 fuzz: deps
@@ -46,6 +51,16 @@ fuzz: deps
 	@cmake --build $(FUZZ_DIR) --target expr_fuzzer
 	@mkdir -p $(FUZZ_DIR)/corpus
 	@cd $(FUZZ_DIR) && ./fuzz/expr_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 corpus ../fuzz/seeds
+
+# libFuzzer on whole programs (check, flowchart, a bounded run), seeded with the
+# examples and the test programs, with a dictionary of the reserved words.
+fuzz-programs: deps
+	@cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKYPS_FUZZ=ON -DKYPS_BUILD_IDE=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) --target program_fuzzer
+	@mkdir -p $(FUZZ_DIR)/program-corpus
+	@cd $(FUZZ_DIR) && ./fuzz/program_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+	  -dict=../fuzz/glossa.dict -print_final_stats=1 \
+	  program-corpus ../resources/examples ../resources/samples ../tests/programs
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

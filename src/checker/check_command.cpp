@@ -5,6 +5,7 @@
 #include "report/pages.h"
 #include "report/reporter.h"
 #include "symbols/symbol_table.h"
+#include "syntax/program_size.h"
 #include "tables/structure_tables.h"
 #include "types/type_check.h"
 
@@ -40,6 +41,7 @@ void resetRunState(Session& s)
 
 void RunCheckStages(Session& s)
 {
+  CheckProgramSize(s);
   CreateStructureTable1(s);
   CreateStructureTable2(s);
   s.SymTable1.clear();

@@ -19,12 +19,18 @@ std::vector<int> topLevelCommas(std::string_view list)
     const char c = list[i];
     if (c == ',' && !quoted && parens == 0 && brackets == 0 && !parensBroken && !bracketsBroken)
       commas.push_back(static_cast<int>(i) + 1);
-    if (c == '\'') quoted = !quoted;
-    else if (quoted) continue;
-    else if (c == '(') ++parens;
-    else if (c == ')' && --parens < 0) parensBroken = true;
-    else if (c == '[') ++brackets;
-    else if (c == ']' && --brackets < 0) bracketsBroken = true;
+    if (c == '\'')
+      quoted = !quoted;
+    else if (quoted)
+      continue;
+    else if (c == '(')
+      ++parens;
+    else if (c == ')' && --parens < 0)
+      parensBroken = true;
+    else if (c == '[')
+      ++brackets;
+    else if (c == ']' && --brackets < 0)
+      bracketsBroken = true;
   }
   return commas;
 }
@@ -43,7 +49,8 @@ Text Param(std::string_view list, int n)
   const std::vector<int> commas = topLevelCommas(list);
   if (n > static_cast<int>(commas.size()) + 1) return {};
   const size_t from = n == 1 ? 0 : static_cast<size_t>(commas[n - 2]);
-  const size_t to = n <= static_cast<int>(commas.size()) ? static_cast<size_t>(commas[n - 1] - 1) : list.size();
+  const size_t to =
+      n <= static_cast<int>(commas.size()) ? static_cast<size_t>(commas[n - 1] - 1) : list.size();
   return Text(list.substr(from, to - from));
 }
 
@@ -52,6 +59,21 @@ int ParamPos(std::string_view list, int n)
   if (n <= 1) return 0;
   const std::vector<int> commas = topLevelCommas(list);
   return n - 1 <= static_cast<int>(commas.size()) ? commas[n - 2] : 0;
+}
+
+std::vector<ListElement> SplitList(std::string_view list)
+{
+  std::vector<ListElement> elements;
+  if (Trim(list).empty()) return elements;
+  const std::vector<int> commas = topLevelCommas(list);
+  elements.reserve(commas.size() + 1);
+  size_t from = 0;
+  for (size_t k = 0; k <= commas.size(); ++k) {
+    const size_t to = k < commas.size() ? static_cast<size_t>(commas[k] - 1) : list.size();
+    elements.push_back({Text(list.substr(from, to - from)), k == 0 ? 0 : commas[k - 1]});
+    from = to + 1;
+  }
+  return elements;
 }
 
 Text FunctionParams(std::string_view header)

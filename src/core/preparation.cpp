@@ -1,5 +1,6 @@
 #include "preparation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "text/charclass.h"
@@ -57,9 +58,12 @@ int indentWidth(std::string_view line)
 {
   int width = 0;
   for (char c : line) {
-    if (c == '\t') width += 2;
-    else if (c == ' ') width += 1;
-    else break;
+    if (c == '\t')
+      width += 2;
+    else if (c == ' ')
+      width += 1;
+    else
+      break;
   }
   return width;
 }
@@ -75,18 +79,23 @@ void removeComment(Text& line)
 }
 
 // Each accepted spelling becomes its canonical word; matching is done on the
-// upper-cased line so that the rest keeps the case the user typed.
+// upper-cased line so that the rest keeps the case the user typed. A spelling
+// and its canonical word have the same length, so the upper-cased copy is
+// made once and kept up to date in place.
 void normaliseKeywords(Text& line)
 {
+  Text upper = Upper(line);
+  std::vector<int> marked;
   for (const auto& [spelling, canonical] : KeywordVariants()) {
-    Text upper = Upper(line);
-    std::vector<int> marked;
+    if (upper.find(spelling) == Text::npos) continue;
     for (int p = WholeAnsiPos(spelling, upper); p > 0; p = WholeAnsiPos(spelling, upper)) {
       line.replace(p - 1, spelling.size(), canonical);
-      upper = Upper(line);
+      upper.replace(p - 1, spelling.size(), canonical);
       marked.push_back(p);
-      for (int m : marked) upper[m - 1] = '\xB1';  // a non-word character
+      upper[p - 1] = '\xB1';  // a non-word character: this occurrence is done
     }
+    for (int m : marked) upper[m - 1] = canonical[0];
+    marked.clear();
   }
 }
 
@@ -94,7 +103,8 @@ void addDefaultStep(Text& line)
 {
   const Text trimmed = TrimLeft(line);
   const Text& gia = CP("ΓΙΑ");
-  if (trimmed.compare(0, gia.size(), gia) != 0 || (trimmed.size() > gia.size() && isWordChar(trimmed[gia.size()])))
+  if (trimmed.compare(0, gia.size(), gia) != 0 ||
+      (trimmed.size() > gia.size() && isWordChar(trimmed[gia.size()])))
     return;
   if (WholeAnsiPos(CP("ΒΗΜΑ"), line) > 0) return;
   line = TrimRight(line) + CP(" ΜΕ ΒΗΜΑ 1");
@@ -114,8 +124,8 @@ void IndentCode(Session& s)
     indent = classify(firstWord(trimmed), indent);
     if (trimmed.empty()) {
       if (!line.empty()) ReplaceEditorLine(s, i, Text{});
-    } else if (width != indent.current) {
-      Text indented = Text(std::max(indent.current, 0), ' ') + trimmed;
+    } else if (const int level = std::min(indent.current, 2 * kMaxNestingDepth); width != level) {
+      Text indented = Text(std::max(level, 0), ' ') + trimmed;
       if (indented != line) ReplaceEditorLine(s, i, std::move(indented));
     }
     indent.current = indent.next;
@@ -136,7 +146,7 @@ void TransferToCode2(Session& s)
   const int n = static_cast<int>(s.code.size());
   s.code2.assign(s.code.size(), Text{});
   for (int k = 0; k < n; ++k) {
-    s.code2[k] = PrepareLine(s.code[k]);
+    s.code2[k] = s.code[k].size() > kMaxLineLength ? s.code[k] : PrepareLine(s.code[k]);
     const int step = static_cast<int>(std::nearbyint(30.0 * k / n));
     if (s.progress < step) SetProgress(s, 10 + step);
   }

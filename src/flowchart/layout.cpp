@@ -29,13 +29,21 @@ bool IsLoopDiamond(const Tblock& e)
 }
 
 // Sweeps the list until a sweep does nothing; true when anything was done.
+// A structure waits for the structures inside it, which come after it in the
+// list: sweeping from the end (`backwards`) arranges a whole nest in one
+// sweep. Structures that are ready at the same time lie apart, so the order
+// does not change where anything goes; it does change the order in which
+// new lines and nodes are made, so the sweeps that make some go forwards.
+enum class Direction { Forwards, Backwards };
+
 template <class Act>
-bool Sweep(Flowchart& chart, Act act)
+bool Sweep(Flowchart& chart, Direction direction, Act act)
 {
   bool any = false;
+  const int n = Size(chart);
   for (bool again = true; again;) {
     again = false;
-    for (int i = 0; i < Size(chart); ++i) again = act(i) || again;
+    for (int k = 0; k < n; ++k) again = act(direction == Direction::Forwards ? k : n - 1 - k) || again;
     any = any || again;
   }
   return any;
@@ -43,7 +51,7 @@ bool Sweep(Flowchart& chart, Act act)
 
 bool ArrangeScopes(Flowchart& chart)
 {
-  return Sweep(chart, [&](int i) {
+  return Sweep(chart, Direction::Backwards, [&](int i) {
     const Tblock& e = chart.blocks[static_cast<size_t>(i)];
     const bool wanted = IsLoopDiamond(e) || IsSingleBranchSelection(chart.blocks, i);
     if (!wanted || e.Arranged || !ScopeCanBeArranged(chart.blocks, i)) return false;
@@ -54,7 +62,7 @@ bool ArrangeScopes(Flowchart& chart)
 
 bool ArrangeSelections(Flowchart& chart)
 {
-  return Sweep(chart, [&](int i) {
+  return Sweep(chart, Direction::Forwards, [&](int i) {
     const Tblock& e = chart.blocks[static_cast<size_t>(i)];
     if (e.Arranged || !IsMultiBranchSelection(chart.blocks, i) ||
         !SelectionStructureCanBeArranged(chart.blocks, i))
@@ -68,7 +76,7 @@ bool ArrangeSelections(Flowchart& chart)
 // diamond, the next entry) or of an ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ, right of its loop.
 bool PlaceLoopBackLines(Flowchart& chart)
 {
-  return Sweep(chart, [&](int i) {
+  return Sweep(chart, Direction::Backwards, [&](int i) {
     Tblock& e = chart.blocks[static_cast<size_t>(i)];
     if (e.LoopArranged || (e.Kind != EntryKind::Loop && e.Kind != EntryKind::Repeat)) return false;
     const int head = e.Kind == EntryKind::Loop ? i + 1 : i;

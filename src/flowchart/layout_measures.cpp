@@ -29,7 +29,10 @@ std::optional<int> LoopBackPlace(const Flowchart& chart, int i)
 }
 
 // The rightmost of the blocks, loop-back lines and selection jump nodes of
-// the entries from..to (both included), and of `nodes`.
+// the entries from..to (both included), and of `nodes`. A loop whose
+// loop-back line is placed lies wholly left of that line (which stands 50
+// right of the loop's rightmost point), so the walk skips the loop's
+// entries: every entry is measured once, however deep the loops are nested.
 int RightmostOf(const Flowchart& chart, int from, int to, const std::vector<Tblock0>& nodes, int start)
 {
   int right = start;
@@ -40,7 +43,12 @@ int RightmostOf(const Flowchart& chart, int from, int to, const std::vector<Tblo
   for (int j = from; j <= last; ++j) {
     const Tblock& e = chart.blocks[static_cast<size_t>(j)];
     if (const Block* b = BlockOf(chart, j)) right = std::max(right, b->right());
-    if (const std::optional<int> x = LoopBackPlace(chart, j)) right = std::max(right, *x);
+    if (const std::optional<int> x = LoopBackPlace(chart, j)) {
+      right = std::max(right, *x);
+      const int head = e.Kind == EntryKind::Loop ? j + 1 : j;
+      j = std::max(j, EndOfStructure(chart.blocks, head));
+      continue;
+    }
     if (IsSelection(e)) nodesRight(e.Nodes);
   }
   nodesRight(nodes);

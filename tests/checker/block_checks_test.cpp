@@ -1,5 +1,7 @@
 // The block-structure checks, through the check command.
 #include "checker/blocks/block_checks.h"
+
+#include "core/preparation.h"
 #include "report/reporter.h"
 #include "support/check_fixture.h"
 
@@ -13,7 +15,8 @@ TEST_F(BlockChecks, MissingMajorStatementsHaveNoLine)
   const std::pair<std::string, Expected> cases[] = {
       {"", {-1, 0, 0, "Δεν εντοπίστηκε η εντολή {K}ΠΡΟΓΡΑΜΜΑ{T}."}},
       {"ΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ", {-1, 0, 0, "Δεν εντοπίστηκε η εντολή {K}ΠΡΟΓΡΑΜΜΑ{T}."}},
-      {"ΠΡΟΓΡΑΜΜΑ Τ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ", {-1, 0, 0, "Δεν εντοπίστηκε η εντολή {K}ΑΡΧΗ{T} του κύριου προγράμματος."}},
+      {"ΠΡΟΓΡΑΜΜΑ Τ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ",
+       {-1, 0, 0, "Δεν εντοπίστηκε η εντολή {K}ΑΡΧΗ{T} του κύριου προγράμματος."}},
       {"ΠΡΟΓΡΑΜΜΑ Τ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\nΑΡΧΗ",
        {-1, 0, 0, "Δεν εντοπίστηκε η εντολή {K}ΑΡΧΗ{T} του κύριου προγράμματος."}},
       {"ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ", {-1, 0, 0, "Δεν εντοπίστηκε η εντολή {K}ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ{T}."}},
@@ -47,8 +50,9 @@ TEST_F(BlockChecks, UnclosedAndMisplacedStructures)
 // These also underline the line where the structure on top opened.
 TEST_F(BlockChecks, WrongClosingsNameTheOpenStructure)
 {
-  expectError(Main("ΑΝ α ΤΟΤΕ\nΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ"),
-              {4, 0, 0, "Η δομή {K}ΑΝ{T} της γραμμής 3 δεν κλείνει σωστά.", "Λείπει η εντολή {K}ΤΕΛΟΣ_ΑΝ{T}."});
+  expectError(
+      Main("ΑΝ α ΤΟΤΕ\nΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ"),
+      {4, 0, 0, "Η δομή {K}ΑΝ{T} της γραμμής 3 δεν κλείνει σωστά.", "Λείπει η εντολή {K}ΤΕΛΟΣ_ΑΝ{T}."});
   expectWholeLineMarked(3);
   expectError(Main("ΑΝ α ΤΟΤΕ\nΟΣΟ β ΕΠΑΝΑΛΑΒΕ\nΑΛΛΙΩΣ\nΤΕΛΟΣ_ΑΝ"),
               {5, 0, 0, "Η δομή {K}ΟΣΟ{T} της γραμμής 4 δεν κλείνει σωστά.", ""});
@@ -78,8 +82,9 @@ TEST_F(BlockChecks, NoBranchAfterTheLastOne)
                "Σε μια δομή \"ΑΝ\" οι \"ΑΛΛΙΩΣ_ΑΝ\" γράφονται πριν από την \"ΑΛΛΙΩΣ\", που είναι πάντα ο "
                "τελευταίος κλάδος."});
   expectWholeLineMarked(4);
-  expectError(Main("ΕΠΙΛΕΞΕ α\nΠΕΡΙΠΤΩΣΗ 1\nΓΡΑΨΕ 1\nΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ\nΓΡΑΨΕ 2\nΠΕΡΙΠΤΩΣΗ 3, 4\nΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ"),
-              {8, 0, 0, "Η {K}ΠΕΡΙΠΤΩΣΗ{T} δεν μπορεί να ακολουθεί την {K}ΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ{T} της γραμμής 6."});
+  expectError(
+      Main("ΕΠΙΛΕΞΕ α\nΠΕΡΙΠΤΩΣΗ 1\nΓΡΑΨΕ 1\nΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ\nΓΡΑΨΕ 2\nΠΕΡΙΠΤΩΣΗ 3, 4\nΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ"),
+      {8, 0, 0, "Η {K}ΠΕΡΙΠΤΩΣΗ{T} δεν μπορεί να ακολουθεί την {K}ΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ{T} της γραμμής 6."});
   // The ΑΛΛΙΩΣ of an outer ΑΝ does not concern an inner one.
   EXPECT_TRUE(check(MainWith("ΛΟΓΙΚΕΣ: α, β, γ",
                              "ΑΝ α ΤΟΤΕ\nΑΛΛΙΩΣ\nΑΝ β ΤΟΤΕ\nΑΛΛΙΩΣ_ΑΝ γ ΤΟΤΕ\nΑΛΛΙΩΣ\nΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΑΝ")));
@@ -108,7 +113,9 @@ TEST_F(BlockChecks, ProceduresAndFunctionsAreClosed)
 
 TEST_F(BlockChecks, StatementsInTheWrongSection)
 {
-  const auto wrongPlace = [](const char* k) { return std::string("Λάθος θέση της εντολής {K}") + k + "{T}."; };
+  const auto wrongPlace = [](const char* k) {
+    return std::string("Λάθος θέση της εντολής {K}") + k + "{T}.";
+  };
   const std::string cases[][4] = {
       {"ΠΡΟΓΡΑΜΜΑ Α\nΠΡΟΓΡΑΜΜΑ Β\nΑΡΧΗ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ", "2", wrongPlace("ΠΡΟΓΡΑΜΜΑ"),
        "Πριν από την εντολή ΠΡΟΓΡΑΜΜΑ επιτρέπονται μόνο γραμμές σχολίων."},
@@ -144,9 +151,11 @@ TEST_F(BlockChecks, StatementsInTheWrongSection)
 // A module before ΠΡΟΓΡΑΜΜΑ used to pass, and a run then started inside it.
 TEST_F(BlockChecks, ModulesFollowTheOneMainProgram)
 {
-  const char* program = "ΔΙΑΔΙΚΑΣΙΑ Π\nΑΡΧΗ\nΓΡΑΨΕ 1\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\nΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΚΑΛΕΣΕ Π\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ";
-  expectError(program, {1, 0, 0, "Λάθος θέση της εντολής {K}ΔΙΑΔΙΚΑΣΙΑ{T}.", "",
-                        "Οι διαδικασίες πρέπει να τοποθετούνται μετά την ολοκλήρωση του κύριου προγράμματος."});
+  const char* program =
+      "ΔΙΑΔΙΚΑΣΙΑ Π\nΑΡΧΗ\nΓΡΑΨΕ 1\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\nΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\nΚΑΛΕΣΕ Π\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ";
+  expectError(program,
+              {1, 0, 0, "Λάθος θέση της εντολής {K}ΔΙΑΔΙΚΑΣΙΑ{T}.", "",
+               "Οι διαδικασίες πρέπει να τοποθετούνται μετά την ολοκλήρωση του κύριου προγράμματος."});
   EXPECT_EQ(s.mainRows.ProgramRow, 5);
   EXPECT_EQ(s.mainRows.MainBeginRow, 6);
   EXPECT_EQ(s.mainRows.MainEndRow, 8);
@@ -167,7 +176,8 @@ TEST_F(BlockChecks, ConstantDefinitionOutsideConstants)
   ClearError(s);
   EXPECT_FALSE(RunCommand(s, [&] { CheckForUnproperStructure(s); }));
   EXPECT_EQ(Tokens(s.error.message), "Λάθος θέση δήλωσης ΣΤΑΘΕΡΑΣ.");
-  EXPECT_EQ(Tokens(s.error.hint), "Οι δηλώσεις σταθερών πρέπει να τοποθετούνται αμέσως μετά από την εντολή ΣΤΑΘΕΡΕΣ.");
+  EXPECT_EQ(Tokens(s.error.hint),
+            "Οι δηλώσεις σταθερών πρέπει να τοποθετούνται αμέσως μετά από την εντολή ΣΤΑΘΕΡΕΣ.");
 }
 
 TEST_F(BlockChecks, MissingListElements)
@@ -193,18 +203,57 @@ TEST_F(BlockChecks, MissingListElements)
 
 TEST_F(BlockChecks, AWellFormedProgramPasses)
 {
-  EXPECT_TRUE(check("! σχόλιο πριν από το πρόγραμμα\n"
-                    "ΠΡΟΓΡΑΜΜΑ Πλήρες\nΣΤΑΘΕΡΕΣ\nΝ = 3\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ: ι, Α[Ν]\nΑΡΧΗ\n"
-                    "ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ Ν\nΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ\nΕΠΙΛΕΞΕ ι\nΠΕΡΙΠΤΩΣΗ 1, 2\nΑΝ ι > 1 ΤΟΤΕ\nΓΡΑΨΕ ι\n"
-                    "ΑΛΛΙΩΣ_ΑΝ ι = 0 ΤΟΤΕ\nΓΡΑΨΕ_ 0\nΑΛΛΙΩΣ\nΟΣΟ ι < 0 ΕΠΑΝΑΛΑΒΕ\nι <-- ι + 1\nΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n"
-                    "ΤΕΛΟΣ_ΑΝ\nΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ\nΚΑΛΕΣΕ Π(Α)\nΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ\nΜΕΧΡΙΣ_ΟΤΟΥ Φ(ι)\n"
-                    "ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n\n"
-                    "ΔΙΑΔΙΚΑΣΙΑ Π(Β)\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ: Β[3]\nΑΡΧΗ\nΔΙΑΒΑΣΕ Β[1]\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\n"
-                    "ΣΥΝΑΡΤΗΣΗ Φ(χ): ΛΟΓΙΚΗ\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ: χ\nΑΡΧΗ\nΦ <-- χ > 0\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"))
+  EXPECT_TRUE(
+      check("! σχόλιο πριν από το πρόγραμμα\n"
+            "ΠΡΟΓΡΑΜΜΑ Πλήρες\nΣΤΑΘΕΡΕΣ\nΝ = 3\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ: ι, Α[Ν]\nΑΡΧΗ\n"
+            "ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ Ν\nΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ\nΕΠΙΛΕΞΕ ι\nΠΕΡΙΠΤΩΣΗ 1, 2\nΑΝ ι > 1 ΤΟΤΕ\nΓΡΑΨΕ ι\n"
+            "ΑΛΛΙΩΣ_ΑΝ ι = 0 ΤΟΤΕ\nΓΡΑΨΕ_ 0\nΑΛΛΙΩΣ\nΟΣΟ ι < 0 ΕΠΑΝΑΛΑΒΕ\nι <-- ι + 1\nΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n"
+            "ΤΕΛΟΣ_ΑΝ\nΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ\nΚΑΛΕΣΕ Π(Α)\nΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ\nΜΕΧΡΙΣ_ΟΤΟΥ Φ(ι)\n"
+            "ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n\n"
+            "ΔΙΑΔΙΚΑΣΙΑ Π(Β)\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ: Β[3]\nΑΡΧΗ\nΔΙΑΒΑΣΕ Β[1]\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\n"
+            "ΣΥΝΑΡΤΗΣΗ Φ(χ): ΛΟΓΙΚΗ\nΜΕΤΑΒΛΗΤΕΣ\nΑΚΕΡΑΙΕΣ: χ\nΑΡΧΗ\nΦ <-- χ > 0\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"))
       << U(ui.lastPage());
   EXPECT_EQ(s.mainRows.ProgramRow, 2);
   EXPECT_EQ(s.mainRows.MainBeginRow, 8);
 }
 
 }  // namespace
+// Structures nested `depth` deep around one statement, in a main program.
+std::string Nested(const std::string& opening, const std::string& closing, int depth)
+{
+  std::string body;
+  for (int d = 0; d < depth; ++d) body += opening + "\n";
+  body += "ΓΡΑΨΕ 1";
+  for (int d = 0; d < depth; ++d) body += "\n" + closing;
+  return Main(body);
+}
+
+// The sizes beyond which a program is refused at once, and the sizes just
+// within them, which pass.
+TEST_F(BlockChecks, ProgramSizeLimits)
+{
+  const char* tooDeep = "Υπερβολικά πολλές δομές η μία μέσα στην άλλη.";
+  const struct {
+    std::string opening, closing;
+  } structures[] = {{"ΑΝ 1 < 2 ΤΟΤΕ", "ΤΕΛΟΣ_ΑΝ"},
+                    {"ΟΣΟ 1 > 2 ΕΠΑΝΑΛΑΒΕ", "ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ"},
+                    {"ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ", "ΜΕΧΡΙΣ_ΟΤΟΥ 1 < 2"},
+                    {"ΕΠΙΛΕΞΕ 1\nΠΕΡΙΠΤΩΣΗ 1", "ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ"}};
+  for (const auto& st : structures) {
+    EXPECT_TRUE(check(Nested(st.opening, st.closing, kMaxNestingDepth))) << st.opening;
+    const int linesPerLevel = st.opening.find('\n') == std::string::npos ? 1 : 2;
+    expectError(Nested(st.opening, st.closing, kMaxNestingDepth + 1),
+                {2 + kMaxNestingDepth * linesPerLevel + 1, 0, 0, tooDeep, nullptr});
+  }
+  // Nesting that closes again does not add up.
+  std::string siblings;
+  for (int i = 0; i < 3 * kMaxNestingDepth; ++i) siblings += "ΑΝ 1 < 2 ΤΟΤΕ\nΓΡΑΨΕ 1\nΤΕΛΟΣ_ΑΝ\n";
+  EXPECT_TRUE(check(Main(siblings + "ΓΡΑΨΕ 2")));
+
+  const std::string longest = "!" + std::string(kMaxLineLength - 1, 'x');  // a comment
+  EXPECT_TRUE(check(Main(longest)));
+  expectError(Main(longest + "x"), {3, 0, 0, "Η γραμμή είναι υπερβολικά μεγάλη.",
+                                    "Μια γραμμή μπορεί να έχει έως 10000 χαρακτήρες· αυτή έχει 10001."});
+}
+
 }  // namespace kyps::test

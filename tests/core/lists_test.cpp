@@ -1,7 +1,8 @@
+#include "core/lists.h"
+
 #include <gtest/gtest.h>
 
 #include "core/arrays.h"
-#include "core/lists.h"
 #include "support/greek.h"
 
 namespace kyps {
@@ -39,13 +40,26 @@ TEST(Lists, HeaderParts)
 TEST(Arrays, RecogniseAndTakeApartReferences)
 {
   const std::pair<const char*, bool> cases[] = {
-      {"Α[1]", true}, {"Α[]", false}, {"[1]", false}, {"(Α[1])", true},
+      {"Α[1]", true},   {"Α[]", false},      {"[1]", false},      {"(Α[1])", true},
       {"1Α[2]", false}, {"Α[1]+Β[2]", true}, {"Α[1] + 1", false}, {"Α['[x]']", true},
   };
   for (auto [text, array] : cases) EXPECT_EQ(isArray(G(text)), array) << text;
   EXPECT_EQ(U(ArrayParams(G("Α[1,2]"))), "1,2");
   EXPECT_EQ(U(unArrayed(G(" Α [1]"))), "Α");
   EXPECT_EQ(U(unArrayed(G(" Α "))), "Α");
+}
+
+TEST(Lists, SplitListGivesWhatParamAndParamPosGive)
+{
+  for (const char* list : {"", "  ", "α", "Α[1,2], f(3,4), 'x,y'", "a), b", ",,", " α , β ,", "'a,b"}) {
+    const Text text = G(list);
+    const std::vector<ListElement> elements = SplitList(text);
+    ASSERT_EQ(static_cast<int>(elements.size()), ParamsNum(text)) << list;
+    for (int k = 1; k <= ParamsNum(text); ++k) {
+      EXPECT_EQ(elements[k - 1].text, Param(text, k)) << list << " " << k;
+      EXPECT_EQ(elements[k - 1].pos, ParamPos(text, k)) << list << " " << k;
+    }
+  }
 }
 
 TEST(Arrays, PrettyArrayDescribesTheType)

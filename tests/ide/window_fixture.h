@@ -8,23 +8,28 @@
 #include <memory>
 
 #include "ide/editor/code_editor.h"
-#include "ide/run/console_view.h"
 #include "ide/files/file_commands.h"
+#include "ide/run/console_view.h"
 #include "ide/window/main_window.h"
 #include "scripted_dialogs.h"
 
 namespace kyps::ide::test {
 
 struct WindowFixture {
-  explicit WindowFixture(const QString& commandLineFile = {})
+  // recoveryFolder: where recovery copies live, a folder of this fixture when
+  // empty; startAnswers: the answers to the yes/no questions of the start.
+  explicit WindowFixture(const QString& commandLineFile = {}, const QString& recoveryFolder = {},
+                         const QList<bool>& startAnswers = {})
   {
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
+    dialogs->yesNo = startAnswers;
     window = std::make_unique<MainWindow>(std::move(scripted));
     window->resize(1100, 750);
     window->show();
     QApplication::setActiveWindow(window.get());
-    window->start(commandLineFile);
+    window->start(commandLineFile,
+                  recoveryFolder.isEmpty() ? path(QStringLiteral("recovery")) : recoveryFolder);
   }
 
   MainWindow& w() { return *window; }

@@ -1,11 +1,11 @@
 #include <string>
 
 #include "block_checks.h"
-#include "report/markup.h"
-#include "report/reporter.h"
 #include "core/classifier.h"
 #include "core/lists.h"
 #include "core/text/charclass.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 
 namespace kyps {
 namespace {
@@ -36,15 +36,19 @@ void checkRow(Session& s, const StrucRow& row)
   // The characters of the line before the list: the kind, and then the colon
   // of a declaration or the name and "(" of a header or call.
   int listStart = static_cast<int>(row.Cmd.size());
-  if (header) listStart += static_cast<int>(row.p1.find('(')) + 1;
-  else if (IsDeclarationKind(kind)) listStart += 1;
-  for (int k = 1; k <= ParamsNum(list); ++k) {
-    const Text element = Param(list, k);
-    if (!Trim(element).empty()) continue;
+  if (header)
+    listStart += static_cast<int>(row.p1.find('(')) + 1;
+  else if (IsDeclarationKind(kind))
+    listStart += 1;
+  const std::vector<ListElement> elements = SplitList(list);
+  for (size_t i = 0; i < elements.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    const ListElement& element = elements[i];
+    if (!Trim(element.text).empty()) continue;
     // The underline takes the empty element with the comma before it, or
     // after it for the first element, so that it never falls past the line.
-    const int col = listStart + ParamPos(list, k) + (k == 1 ? 1 : 0);
-    CreateError(s, row.Line, col, static_cast<int>(element.size()) + 1, missingElement(kind, k));
+    const int col = listStart + element.pos + (k == 1 ? 1 : 0);
+    CreateError(s, row.Line, col, static_cast<int>(element.text.size()) + 1, missingElement(kind, k));
     return;
   }
 }

@@ -1,19 +1,22 @@
 #include <string>
 
 #include "checker/common_texts.h"
-#include "report/markup.h"
-#include "report/reporter.h"
 #include "core/classifier.h"
 #include "core/lists.h"
 #include "core/names.h"
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"
+#include "report/markup.h"
+#include "report/reporter.h"
 #include "structure_tables.h"
 
 namespace kyps {
 namespace {
 
-int length(const Text& text) { return static_cast<int>(text.size()); }
+int length(const Text& text)
+{
+  return static_cast<int>(text.size());
+}
 
 StrucRow2 copyOf(const StrucRow& row)
 {
@@ -57,16 +60,16 @@ void emptyList(Session& s, const StrucRow& row, const Text& kind)
 // ΑΚΕΡΑΙΕΣ ΠΡΑΓΜΑΤΙΚΕΣ ΧΑΡΑΚΤΗΡΕΣ ΛΟΓΙΚΕΣ ΓΡΑΨΕ ΓΡΑΨΕ_ ΔΙΑΒΑΣΕ ΠΕΡΙΠΤΩΣΗ: element { , element }
 void breakList(Session& s, const StrucRow& row, const Text& kind)
 {
-  const int count = ParamsNum(row.p1);
-  if (count == 0) {
+  std::vector<ListElement> elements = SplitList(row.p1);
+  if (elements.empty()) {
     emptyList(s, row, kind);
     return;
   }
-  for (int k = 1; k <= count; ++k) {
+  for (size_t k = 0; k < elements.size(); ++k) {
     StrucRow2 out = copyOf(row);
-    out.p1 = Param(row.p1, k);
-    out.p3 = std::to_string(ParamPos(row.p1, k));
-    out.p4 = k > 1 ? "..." : "";
+    out.p1 = std::move(elements[k].text);
+    out.p3 = std::to_string(elements[k].pos);
+    out.p4 = k > 0 ? "..." : "";
     s.StrucTable2.append(std::move(out));
   }
 }
@@ -81,7 +84,8 @@ struct NameTexts {
 bool checkName(Session& s, const StrucRow& row, const Text& name, const NameTexts& texts)
 {
   const int code = ValidIdent(name);
-  if (code < 0) CreateError(s, row.Line, length(row.Cmd) + 1, 1, texts.missing);
+  if (code < 0)
+    CreateError(s, row.Line, length(row.Cmd) + 1, 1, texts.missing);
   else if (code > 0)
     CreateError(s, row.Line, length(row.Cmd) + length(name) + code - length(TrimLeft(name)), 1,
                 CP("Το ") + CodeName(Trim(name)) + texts.invalid, {}, ValidNamesHint());
@@ -112,11 +116,11 @@ bool checkParentheses(Session& s, const StrucRow& row, size_t end)
 
 void appendParameters(Session& s, int line, const Text& kind, const Text& params)
 {
-  for (int k = 1; k <= ParamsNum(params); ++k) {
+  for (ListElement& element : SplitList(params)) {
     StrucRow2 out;
     out.Line = line;
     out.Cmd = kind;
-    out.p1 = Param(params, k);
+    out.p1 = std::move(element.text);
     out.p4 = "...";
     s.StrucTable2.append(std::move(out));
   }
@@ -126,7 +130,8 @@ void appendParameters(Session& s, int line, const Text& kind, const Text& params
 void breakProcedure(Session& s, const StrucRow& row, const Text& kind)
 {
   const Text name = row.p1.substr(0, row.p1.find('('));
-  if (!checkName(s, row, name, {CP("Αναμενόταν όνομα διαδικασίας."), CP(" δεν είναι έγκυρο όνομα διαδικασίας.")}) ||
+  if (!checkName(s, row, name,
+                 {CP("Αναμενόταν όνομα διαδικασίας."), CP(" δεν είναι έγκυρο όνομα διαδικασίας.")}) ||
       !checkParentheses(s, row, row.p1.size()))
     return;
   StrucRow2 header = copyOf(row);
@@ -151,7 +156,8 @@ void breakFunction(Session& s, const StrucRow& row)
   // letter than the usual spelling's still gives the plain type word.
   const Text plainType = Normalised(type);
   if (!KindIsOneOf(plainType, {CP("ΑΚΕΡΑΙΑ"), CP("ΠΡΑΓΜΑΤΙΚΗ"), CP("ΛΟΓΙΚΗ"), CP("ΧΑΡΑΚΤΗΡΑΣ")})) {
-    CreateError(s, row.Line, headerEnd - length(type) + 1, length(type), CP("Λάθος τύπος της συνάρτησης."), {},
+    CreateError(s, row.Line, headerEnd - length(type) + 1, length(type), CP("Λάθος τύπος της συνάρτησης."),
+                {},
                 CP("Ο τύπος μιας συνάρτησης μπορεί να είναι ένας από τους: ΑΚΕΡΑΙΑ, ΠΡΑΓΜΑΤΙΚΗ, "
                    "ΧΑΡΑΚΤΗΡΑΣ, ΛΟΓΙΚΗ."));
     return;
@@ -159,7 +165,8 @@ void breakFunction(Session& s, const StrucRow& row)
   // Without parameters the name runs up to the type's colon, so that «Φ: Α: ΑΚΕΡΑΙΑ» is no valid header.
   const size_t paren = row.p1.find('('), colon = row.p1.rfind(':');
   const Text name = row.p1.substr(0, paren != Text::npos ? paren : colon);
-  if (!checkName(s, row, name, {CP("Αναμενόταν όνομα συνάρτησης."), CP(" δεν είναι έγκυρο όνομα συνάρτησης.")}) ||
+  if (!checkName(s, row, name,
+                 {CP("Αναμενόταν όνομα συνάρτησης."), CP(" δεν είναι έγκυρο όνομα συνάρτησης.")}) ||
       !checkParentheses(s, row, colon))
     return;
   StrucRow2 header = copyOf(row);
@@ -174,7 +181,8 @@ void breakFunction(Session& s, const StrucRow& row)
 void BreakLists(Session& s, const StrucRow& row)
 {
   const Text kind = row.kind();
-  if (IsDeclarationKind(kind) || KindIsOneOf(kind, {CP("ΓΡΑΨΕ"), CP("ΓΡΑΨΕ_"), CP("ΔΙΑΒΑΣΕ"), CP("ΠΕΡΙΠΤΩΣΗ")}))
+  if (IsDeclarationKind(kind) ||
+      KindIsOneOf(kind, {CP("ΓΡΑΨΕ"), CP("ΓΡΑΨΕ_"), CP("ΔΙΑΒΑΣΕ"), CP("ΠΕΡΙΠΤΩΣΗ")}))
     breakList(s, row, kind);
   else if (kind == CP("ΔΙΑΔΙΚΑΣΙΑ") || kind == CP("ΚΑΛΕΣΕ"))
     breakProcedure(s, row, kind);

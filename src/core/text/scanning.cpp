@@ -8,27 +8,34 @@
 namespace kyps {
 namespace {
 
-constexpr char kMask = '\xB1';  // "±", not a word character
-
 bool wordCharAt(std::string_view text, long i)  // 0-based; outside the text is a non-word
 {
   return i >= 0 && i < static_cast<long>(text.size()) && isWordChar(text[i]);
 }
 
 // Whole-word search of Whole and WholeAnsiPos; acceptEnding adds the third rule.
+// An occurrence that is not taken is masked: its first character no longer
+// counts as a word character (or as an apostrophe) for the occurrences after
+// it. One pass: the apostrophes before an occurrence are counted on the way.
 int findWhole(std::string_view word, std::string_view text, bool acceptEnding)
 {
   if (word.empty()) return 0;
   if (text == word) return 1;
-  Text copy(text);
-  for (size_t at = copy.find(word); at != Text::npos; at = copy.find(word)) {
+  const bool masksQuote = word.front() == '\'';
+  long lastMasked = -2;
+  int quotes = 0, masked = 0;
+  size_t counted = 0;  // apostrophes of text[0, counted) are in `quotes`
+  for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
     const long b = static_cast<long>(at), e = b + static_cast<long>(word.size());
-    const bool afterFree = !wordCharAt(copy, e);
-    const bool beforeFree = !wordCharAt(copy, b - 1);
+    for (; counted < at; ++counted)
+      if (text[counted] == '\'') ++quotes;
+    const bool afterFree = !wordCharAt(text, e);
+    const bool beforeFree = b - 1 == lastMasked || !wordCharAt(text, b - 1);
     if (b == 0 && afterFree) return 1;
-    if (b > 0 && beforeFree && afterFree && !inQuotes(copy, b + 1)) return b + 1;
-    if (acceptEnding && b > 0 && beforeFree && e == static_cast<long>(copy.size())) return b + 1;
-    copy[at] = kMask;
+    if (b > 0 && beforeFree && afterFree && (quotes - (masksQuote ? masked : 0)) % 2 == 0) return b + 1;
+    if (acceptEnding && b > 0 && beforeFree && e == static_cast<long>(text.size())) return b + 1;
+    lastMasked = b;
+    ++masked;
   }
   return 0;
 }
@@ -39,9 +46,12 @@ int depthBefore(std::string_view text, int p, char open, char close)
   bool quoted = false;
   for (int i = 0; i < p - 1 && i < static_cast<int>(text.size()); ++i) {
     const char c = text[i];
-    if (c == '\'') quoted = !quoted;
-    else if (!quoted && c == open) ++depth;
-    else if (!quoted && c == close && --depth < 0) return -1;
+    if (c == '\'')
+      quoted = !quoted;
+    else if (!quoted && c == open)
+      ++depth;
+    else if (!quoted && c == close && --depth < 0)
+      return -1;
   }
   return depth;
 }
@@ -66,9 +76,15 @@ bool isStrictExponentNumber(std::string_view t)
 
 }  // namespace
 
-bool Whole(std::string_view word, std::string_view text) { return findWhole(word, text, false) > 0; }
+bool Whole(std::string_view word, std::string_view text)
+{
+  return findWhole(word, text, false) > 0;
+}
 
-int WholeAnsiPos(std::string_view word, std::string_view text) { return findWhole(word, text, true); }
+int WholeAnsiPos(std::string_view word, std::string_view text)
+{
+  return findWhole(word, text, true);
+}
 
 bool inQuotes(std::string_view text, int p)
 {
@@ -78,8 +94,14 @@ bool inQuotes(std::string_view text, int p)
   return count % 2 == 1;
 }
 
-int inParens(std::string_view text, int p) { return depthBefore(text, p, '(', ')'); }
-int inBrackets(std::string_view text, int p) { return depthBefore(text, p, '[', ']'); }
+int inParens(std::string_view text, int p)
+{
+  return depthBefore(text, p, '(', ')');
+}
+int inBrackets(std::string_view text, int p)
+{
+  return depthBefore(text, p, '[', ']');
+}
 
 bool isStringConst(std::string_view text)
 {

@@ -327,6 +327,14 @@ void FileCommands::openAtStartUp(const QString& path)
   offerDataFile();
 }
 
+void FileCommands::restore(const RecoveredText& text)
+{
+  m_window.programEditor()->setEditorText(text.program);
+  m_window.dataEditor()->setEditorText(text.data);
+  setCurrentFile(text.file);
+  setSaved(false);
+}
+
 // ---- data files -----------------------------------------------------------
 
 void FileCommands::offerToSaveData()
@@ -358,6 +366,7 @@ void FileCommands::loadData(const QString& path)
   const std::optional<QString> text = readFile(path, dataOpenDialog().title);
   if (!text) return;
   m_window.dataEditor()->setEditorText(*text);
+  m_window.dataEditor()->setModified(false);
   m_window.commands().saveData->setEnabled(false);
 }
 
@@ -389,7 +398,7 @@ void FileCommands::saveData()
             QStringLiteral("Το αρχείο «%1» υπάρχει ήδη.\nΝα αντικατασταθεί;").arg(QFileInfo(name).fileName()),
             MessageIcon::Question))
       continue;
-    writeEditor(false, name, dataSaveDialog().title);
+    if (writeEditor(false, name, dataSaveDialog().title)) m_window.dataEditor()->setModified(false);
     return;
   }
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ide/files/dialogs.h"
+#include "ide/files/recovery_copy.h"
 
 namespace kyps::ide {
 
@@ -26,6 +27,8 @@ class FileCommands : public QObject {
   void setSaved(bool saved);
   // The program named on the command line, at start-up.
   void openAtStartUp(const QString& path);
+  // Texts recovered after a crash: in the editors, unsaved, under their file's name.
+  void restore(const RecoveredText& text);
 
   void newProgram();
   void open();

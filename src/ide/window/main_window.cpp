@@ -24,6 +24,7 @@
 #include "ide/files/dialogs.h"
 #include "ide/files/file_commands.h"
 #include "ide/files/file_format.h"
+#include "ide/files/recovery_copy.h"
 #include "ide/help/debug_page.h"
 #include "ide/help/help_window.h"
 #include "ide/help/minor_windows.h"
@@ -108,12 +109,18 @@ MainWindow::~MainWindow()
   delete takeCentralWidget();
 }
 
-void MainWindow::start(const QString& commandLineFile)
+void MainWindow::start(const QString& commandLineFile, const QString& recoveryFolder)
 {
-  if (!commandLineFile.isEmpty()) m_files->openAtStartUp(commandLineFile);
+  startRecovery(recoveryFolder);
+  const std::optional<RecoveredText> recovered = m_recovery->offerOrphan();
+  if (!recovered && !commandLineFile.isEmpty()) m_files->openAtStartUp(commandLineFile);
   ApplyProgramTextState(m_commands, !m_code->isBlank());
   m_commands.newProgram->setEnabled(!m_code->isBlank());
   m_files->setSaved(true);
+  if (recovered) {
+    m_files->restore(*recovered);
+    m_recovery->update();  // the offered copy is gone: the text must not wait for a pause
+  }
   DisplayWelcome(m_session);
   setTheme(Theme::Office2003Blue);
   setTheme(Theme::Office2003Silver);
@@ -122,6 +129,21 @@ void MainWindow::start(const QString& commandLineFile)
 }
 
 // ---- wiring -----------------------------------------------------------------
+
+void MainWindow::startRecovery(const QString& folder)
+{
+  m_recovery = std::make_unique<RecoveryCopy>(*m_dialogs, folder);
+  m_recovery->setSource(
+      {[this] {
+         return RecoveredText{m_files->currentFile(), m_code->text(), m_data->text()};
+       },
+       [this] { return !m_files->isSaved() || (m_data->isModified() && !m_data->isBlank()); }});
+  connect(m_code, &QsciScintilla::textChanged, m_recovery.get(), &RecoveryCopy::noteChange);
+  connect(m_data, &QsciScintilla::textChanged, m_recovery.get(), &RecoveryCopy::noteChange);
+  connect(m_files.get(), &FileCommands::savedChanged, m_recovery.get(), [this](bool saved) {
+    if (saved) m_recovery->update();
+  });
+}
 
 void MainWindow::connectEditors()
 {
@@ -437,6 +459,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
   }
   m_help->close();
   m_arrayViewers->closeAll();
+  if (m_recovery) m_recovery->discard();
   e->accept();
 }
 

@@ -27,6 +27,7 @@ class ConsoleView;
 class EditCommands;
 class ExportCommands;
 class FileCommands;
+class RecoveryCopy;
 class FindDialog;
 class FlowchartWindow;
 class HelpWindow;
@@ -55,7 +56,10 @@ class MainWindow : public QMainWindow {
 
   // The start-up steps that need the window on screen: the program named on
   // the command line (if any), the command states, the welcome page, the look.
-  void start(const QString& commandLineFile = {});
+  // recoveryFolder: where the recovery copies live, the desktop's
+  // application-data folder when empty; a copy a crashed window left there
+  // is offered back first.
+  void start(const QString& commandLineFile = {}, const QString& recoveryFolder = {});
 
   Session& session() { return m_session; }
   const Commands& commands() const { return m_commands; }
@@ -143,6 +147,7 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   void connectEditors();
   void connectLanguageAids();  // editor/main_window_editor.cpp
+  void startRecovery(const QString& folder);
   void updateToolBarLook();
   void userTouchedProgram();
   void showPopup(QMenu* menu, const QPoint& globalPos);
@@ -214,6 +219,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<EditCommands> m_edit;
   std::unique_ptr<FileCommands> m_files;
   std::unique_ptr<ExportCommands> m_export;
+  std::unique_ptr<RecoveryCopy> m_recovery;
   RunController* m_run = nullptr;
   Balloon* m_balloon = nullptr;
   QMenu* m_gutterPopup = nullptr;
