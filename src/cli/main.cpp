@@ -8,6 +8,7 @@
 #include "eval_verb.h"
 #include "exit_codes.h"
 #include "flowchart_verb.h"
+#include "output_check.h"
 #include "run_verb.h"
 
 namespace {
@@ -45,9 +46,10 @@ constexpr const char* kUsage =
 
 }  // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int runVerb(const std::vector<std::string>& args)
 {
-  std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return kyps::cli::StartDesktopProgram(args);
   const std::string verb = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -63,7 +65,15 @@ int main(int argc, char** argv)
   if (verb == "eval") return kyps::cli::EvalVerb(rest);
   if (verb == "flowchart") return kyps::cli::FlowchartVerb(rest);
   if (verb == "run") return kyps::cli::RunVerb(rest);
-  if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb)) return kyps::cli::StartDesktopProgram(args);
+  if (!verb.starts_with("-") && kyps::cli::NamesProgramFile(verb))
+    return kyps::cli::StartDesktopProgram(args);
   std::cerr << "kypselida: άγνωστη εντολή «" << verb << "»\n\n" << kUsage;
   return kyps::cli::kUnusable;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  return kyps::cli::FinishOutput(runVerb(std::vector<std::string>(argv + 1, argv + argc)));
 }

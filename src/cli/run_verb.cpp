@@ -2,12 +2,11 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
-#include "report/reporter.h"
 #include "core/program_file.h"
 #include "core/text/charclass.h"
 #include "exit_codes.h"
@@ -16,7 +15,9 @@
 #include "interp/input.h"
 #include "interp/run_control.h"
 #include "load_program.h"
+#include "output_check.h"
 #include "page_text.h"
+#include "report/reporter.h"
 
 namespace kyps::cli {
 
@@ -37,13 +38,16 @@ void ConsoleWriter::consoleChanged()
   if (written_ > text.size()) written_ = text.size();  // cut back: what was written stays
   if (written_ == text.size()) return;
   out_ << toUtf8(std::string_view(text).substr(written_));
+  OutputIntact(out_);
   written_ = text.size();
 }
 
 void ConsoleWriter::inputAwaited(bool waiting)
 {
-  if (waiting) out_.flush();
-  else if (typedOnTerminal) skipLineEnd_ = true;
+  if (waiting)
+    OutputIntact(out_.flush());
+  else if (typedOnTerminal)
+    skipLineEnd_ = true;
 }
 
 void ConsoleWriter::balloonShown(BalloonPlace, const Text& title, const Text& text, int)
@@ -72,12 +76,18 @@ bool parseOptions(std::span<const std::string> args, RunOptions& o)
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
     std::int64_t n = 0;
-    if (a == "--data" && hasValue) o.dataFile = args[++i];
-    else if (a == "--decimals" && hasValue && readNumber(args[++i], n) && n <= 15) o.decimals = static_cast<int>(n);
-    else if (a == "--max-ticks" && hasValue && readNumber(args[++i], n)) o.maxTicks = n;
-    else if (a == "--no-separator") o.separator = false;
-    else if (a == "--stats") o.stats = true;
-    else if (o.program.empty() && !a.starts_with("--")) o.program = a;
+    if (a == "--data" && hasValue)
+      o.dataFile = args[++i];
+    else if (a == "--decimals" && hasValue && readNumber(args[++i], n) && n <= 15)
+      o.decimals = static_cast<int>(n);
+    else if (a == "--max-ticks" && hasValue && readNumber(args[++i], n))
+      o.maxTicks = n;
+    else if (a == "--no-separator")
+      o.separator = false;
+    else if (a == "--stats")
+      o.stats = true;
+    else if (o.program.empty() && !a.starts_with("--"))
+      o.program = a;
     else {
       std::cerr << "kypselida run: λάθος επιλογή «" << a << "»\n";
       return false;
@@ -94,8 +104,9 @@ std::optional<Text> inputLine(std::string line, std::ostream& err)
   if (!isValidUtf8(line)) return line;  // taken as Windows-1253 bytes
   const DecodeResult d = fromUtf8(line);
   if (d.problems.empty()) return d.text;
-  err << "Ο χαρακτήρας U+" << std::hex << std::uppercase << static_cast<unsigned>(d.problems.front().codePoint)
-      << std::dec << " δεν υπάρχει στην κωδικοσελίδα Windows-1253· δώστε την τιμή ξανά.\n";
+  err << "Ο χαρακτήρας U+" << std::hex << std::uppercase
+      << static_cast<unsigned>(d.problems.front().codePoint) << std::dec
+      << " δεν υπάρχει στην κωδικοσελίδα Windows-1253· δώστε την τιμή ξανά.\n";
   return std::nullopt;
 }
 
@@ -137,6 +148,10 @@ int runLoop(Session& s, ConsoleWriter& ui, const RunOptions& o, std::istream& in
       return kStopped;
     }
     if (!s.run.TimerOn) break;
+    if (!OutputIntact(ui.out())) {  // nobody sees the rest: the run stops
+      Termatismos_Action(s);
+      return kUnusable;
+    }
     ExecTimerTimer(s);
   }
   return NoError(s) ? kOk : kProgramError;

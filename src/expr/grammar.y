@@ -1,6 +1,9 @@
-/* The grammar of ΓΛΩΣΣΑ expressions, loosest binding first:
-     Η ΚΑΙ  <  comparisons  <  binary + -  <  * / DIV MOD  <  unary + -  <  ^ (right)  <  ΟΧΙ
-   The rules are numbered R1 to R56 in the comments. Every value is a record
+/* The grammar of ΓΛΩΣΣΑ expressions, loosest binding first, as pupils are taught it:
+     Η  <  ΚΑΙ  <  ΟΧΙ  <  comparisons  <  binary + -  <  * / DIV MOD  <  unary + -  <  ^ (right)
+   so Α Η Β ΚΑΙ Γ is Α Η (Β ΚΑΙ Γ) and ΟΧΙ Α > 5 is ΟΧΙ (Α > 5). ΟΧΙ applies to
+   a comparison or to another ΟΧΙ; inside an arithmetic operand it needs parentheses.
+   The rules are numbered R1 to R59 in the comments (R57 to R59 are the layers of
+   ΚΑΙ and ΟΧΙ). Every value is a record
    of the TParser (semantic_record.h); the parser's stacks hold their indexes.
    Every semantic action goes through TParser::act, which records it for later
    replays of the same text (parse_cache.h). The stacks are fixed at 1024
@@ -49,8 +52,18 @@ whole_expr:
   ;
 
 expression:
-    relation                      /* R3 */
-  | expression logicop relation   /* R4 */ { $$ = A.act(Rule::Logical, $1, $2, $3); STOP_IF_ASKED; }
+    and_expr                      /* R3 */
+  | expression OR and_expr        /* R4 */ { $$ = A.act(Rule::Logical, $1, $2, $3); STOP_IF_ASKED; }
+  ;
+
+and_expr:
+    not_expr                      /* R57 */
+  | and_expr AND not_expr         /* R58 */ { $$ = A.act(Rule::Logical, $1, $2, $3); STOP_IF_ASKED; }
+  ;
+
+not_expr:
+    relation                      /* R59 */
+  | NOT not_expr                  /* R21 */ { $$ = A.act(Rule::Negation, $1, $2); STOP_IF_ASKED; }
   ;
 
 relation:
@@ -85,7 +98,6 @@ primary:
   | func_des                      /* R18 */
   | bracket_list                  /* R19 */
   | LPAREN expression RPAREN      /* R20 */ { $$ = A.act(Rule::Parenthesised, $1, $2, $3); STOP_IF_ASKED; }
-  | NOT primary                   /* R21 */ { $$ = A.act(Rule::Negation, $1, $2); STOP_IF_ASKED; }
   ;
 
 literal:
@@ -174,7 +186,6 @@ sign:    PLUS | MINUS ;               /* R50 */
 addop:   PLUS | MINUS ;               /* R51 */
 mulop:   STAR | SLASH | DIV | MOD ;   /* R52 */
 relop:   EQ | NE | LT | GT | LE | GE ;  /* R53 */
-logicop: OR | AND ;                   /* R54 */
 
 ident:
     IDENT                         /* R55 */ { $$ = A.act(Rule::Identifier, $1); STOP_IF_ASKED; }

@@ -77,11 +77,15 @@ Message NotANumber(std::string_view value)
   return {CP("Η τιμή ") + CodeName(value) + CP(" δεν είναι έγκυρος αριθμός."), {}, {}};
 }
 
-Message WholeArrayUsed(std::string_view name, std::string_view arrayType)
+Message WholeArrayUsed(std::string_view name, std::string_view arrayType, int indexes)
 {
+  Text element = Text(name) + "[1";
+  for (int k = 1; k < indexes; ++k) element += ", 1";
+  element += "]";
   return {CP("Ο πίνακας ") + CodeName(name) + CP(" χρησιμοποιείται χωρίς δείκτες."), DetailTable(name, arrayType),
-          CP("Εδώ χρειάζεται μία τιμή: ένα στοιχείο του πίνακα, π.χ. Α[1], και όχι ολόκληρος ο πίνακας. Ολόκληρος "
-             "πίνακας μπορεί να δοθεί μόνο ως παράμετρος σε διαδικασία ή συνάρτηση.")};
+          CP("Εδώ χρειάζεται μία τιμή: ένα στοιχείο του πίνακα, π.χ. ") + CodeName(element) +
+              CP(", και όχι ολόκληρος ο πίνακας. Ολόκληρος πίνακας μπορεί να δοθεί μόνο ως παράμετρος σε "
+                 "διαδικασία ή συνάρτηση.")};
 }
 
 Message ProcedureAsValue(std::string_view name)

@@ -24,8 +24,9 @@ Message DomainFailure(Domain domain, std::string_view operation);
 Message IntegerLiteralTooLarge(std::string_view literal);
 // A value text of a numeric type that is not a number (typed in by hand).
 Message NotANumber(std::string_view value);
-// A whole array where one value is needed: "Α" of type "Μονοδιάστατος πίνακας 10 ΑΚΕΡΑΙΩΝ".
-Message WholeArrayUsed(std::string_view name, std::string_view arrayType);
+// A whole array where one value is needed: "Α" of type "Μονοδιάστατος πίνακας 10 ΑΚΕΡΑΙΩΝ",
+// whose elements take `indexes` indexes; the hint shows an element of it.
+Message WholeArrayUsed(std::string_view name, std::string_view arrayType, int indexes);
 // A procedure's name where a value is needed, alone or called like a function.
 Message ProcedureAsValue(std::string_view name);
 // The main program's name where a value is needed.

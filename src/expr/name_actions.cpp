@@ -1,6 +1,8 @@
 // Names: the logical constants, variables and constants, subprogram names
 // where a value is wanted, and array elements with their indexes checked
 // against the declared sizes.
+#include <algorithm>
+
 #include "report/markup.h"
 #include "core/arrays.h"
 #include "core/lists.h"
@@ -141,7 +143,8 @@ int TParser::variableAccess(int ident)
 bool TParser::wholeArray(const YYSType& operand)
 {
   if (!IsArrayType(operand.typos)) return false;
-  const Message m = WholeArrayUsed(operand.alpha, operand.typos);
+  const int indexes = std::max(1, ParamsNum(ArrayDims(s_, operand.alpha)));
+  const Message m = WholeArrayUsed(operand.alpha, operand.typos, indexes);
   fail(operand, m.msg, m.detail, m.hint);
   return true;
 }

@@ -46,14 +46,14 @@ class TParser {
   int dispatch(Rule rule, int a, int b, int c);
 
   void wholeExpr(int e);                            // whole_expr -> expression
-  int logical(int l, int op, int r);                // expression -> expression logicop relation
+  int logical(int l, int op, int r);                // expression Η and_expr, and_expr ΚΑΙ not_expr
   int comparison(int l, int op, int r);             // relation -> relation relop sum_expr
   int additive(int l, int op, int r);               // sum_expr -> sum_expr addop term
   int multiplicative(int l, int op, int r);         // term -> term mulop factor
   int signed_(int sign, int operand);               // factor -> sign factor
   int power(int base, int exponent);                // expon -> primary power expon
   int parenthesised(int open, int inner, int close);  // primary -> ( expression )
-  int negation(int notToken, int operand);          // primary -> ΟΧΙ primary
+  int negation(int notToken, int operand);          // not_expr -> ΟΧΙ not_expr
   int integerLiteral(int token);                    // integer -> INTEGER
   int realLiteral(int token);                       // real -> REAL
   int identifier(int token);                        // ident -> IDENT

@@ -36,13 +36,14 @@ void TParser::syntaxError()
   const int column = output_.size() >= 2 ? ParserErrorPos(output_[0], output_[1]) : -1;
   DetailedErrorCheck(s_, s_.parse.currentLine - 1);  // ends the command when it finds a cause
   const Text& msg = CP("Συντακτικό σφάλμα στην έκφραση.");
+  const Text hint = OperatorSlipHint(text_);
   if (column > 0) {
     YYSType at;
     at.start = column;
     at.end = column + 1;
-    fail(at, msg);
+    fail(at, msg, {}, hint);
   } else {
-    failAtWhole(msg, {}, {});
+    failAtWhole(msg, {}, hint);
   }
 }
 

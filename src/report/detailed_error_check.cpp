@@ -118,6 +118,29 @@ int DetailedErrorCheck(Session& s, int lineIndex)
   return static_cast<int>(findings.size());
 }
 
+Text OperatorSlipHint(std::string_view text)
+{
+  struct Slip {
+    const char* written;
+    const char* meant;
+  };
+  static constexpr Slip kSlips[] = {{"!=", "<>"}, {"=>", ">="}, {"=<", "<="}, {"==", "="}};
+  bool quoted = false;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '\'') quoted = !quoted;
+    if (quoted) continue;
+    for (const Slip& slip : kSlips) {
+      if (text.substr(i, 2) != slip.written) continue;
+      Text hint = CP("Εντοπίστηκε ") + CodeName(slip.written) + CP(". Μήπως θέλατε να γράψετε ") +
+                  CodeName(slip.meant) + " ;";
+      if (slip.written[0] == '!')
+        hint += CP(" Το σύμβολο \"!\" ξεκινά σχόλιο: ό,τι ακολουθεί στη γραμμή δεν διαβάζεται.");
+      return hint;
+    }
+  }
+  return {};
+}
+
 int ParserErrorPos(std::string_view parserMessage, std::string_view input)
 {
   const size_t hash = parserMessage.find('#');

@@ -14,16 +14,21 @@ struct Result {
   int status = -1;
 };
 
-Result runCli(const std::string& args)
+// A shell command's standard output and exit status.
+Result runShell(const std::string& command)
 {
   Result r;
-  const std::string command = std::string(KYPS_CLI) + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];
   for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
   const int status = pclose(pipe);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+Result runCli(const std::string& args)
+{
+  return runShell(std::string(KYPS_CLI) + " " + args + " 2>&1");
 }
 
 class CliFiles : public ::testing::Test {
@@ -90,6 +95,8 @@ TEST(Cli, EvalPrintsValueAndTypeOrTheError)
       {"-7 MOD 2", "-1\tΑΚΕΡΑΙΑ\n"},
       {"'ab' + 'c'", "'abc'\tΧΑΡΑΚΤΗΡΕΣ\n"},
       {"ΟΧΙ αληθής", "ΨΕΥΔΗΣ\tΛΟΓΙΚΗ\n"},
+      {"ΑΛΗΘΗΣ Η ΨΕΥΔΗΣ ΚΑΙ ΨΕΥΔΗΣ", "ΑΛΗΘΗΣ\tΛΟΓΙΚΗ\n"},
+      {"ΟΧΙ 3 > 2", "ΨΕΥΔΗΣ\tΛΟΓΙΚΗ\n"},
       {"", "\t\n"},
   };
   for (auto [expression, out] : values) {
@@ -99,7 +106,9 @@ TEST(Cli, EvalPrintsValueAndTypeOrTheError)
   }
   const Result error = runCli("eval " + shellWord("'a' + 1"));
   EXPECT_EQ(error.status, 1);
-  EXPECT_EQ(error.out.rfind("Δεν είναι δυνατή η πρόσθεση ανάμεσα σε διαφορετικούς τύπους.\n'a' : ΧΑΡΑΚΤΗΡΕΣ", 0), 0u)
+  EXPECT_EQ(
+      error.out.rfind("Δεν είναι δυνατή η πρόσθεση ανάμεσα σε διαφορετικούς τύπους.\n'a' : ΧΑΡΑΚΤΗΡΕΣ", 0),
+      0u)
       << error.out;
   EXPECT_EQ(runCli("eval").status, 2);
   EXPECT_EQ(runCli("eval 1 2").status, 2);
@@ -183,18 +192,22 @@ class CliRun : public CliFiles {
 
 TEST_F(CliRun, TheConsoleGoesToStandardOutput)
 {
-  const RunResult r = run(write("ok.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΓΡΑΨΕ 'Γειά', 7 / 2\n  ΓΡΑΨΕ_ 'α'\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  const RunResult r =
+      run(write("ok.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΓΡΑΨΕ 'Γειά', 7 / 2\n  ΓΡΑΨΕ_ 'α'\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Γειά 3.50 \nα ");
   EXPECT_EQ(r.err, "");
-  const RunResult options = run("--decimals 0 --no-separator " + write("ok2.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΓΡΑΨΕ 'x', 7 / 2\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  const RunResult options =
+      run("--decimals 0 --no-separator " +
+          write("ok2.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΓΡΑΨΕ 'x', 7 / 2\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
   EXPECT_EQ(options.out, "x4\n");
 }
 
 TEST_F(CliRun, ExitCodesSayHowTheRunEnded)
 {
-  const RunResult error = run(write("error.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: μ\nΑΡΧΗ\n  μ <-- 0\n"
-                                                   "  ΓΡΑΨΕ 1\n  ΓΡΑΨΕ 1 / μ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  const RunResult error = run(write("error.psc",
+                                    "ΠΡΟΓΡΑΜΜΑ Α\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: μ\nΑΡΧΗ\n  μ <-- 0\n"
+                                    "  ΓΡΑΨΕ 1\n  ΓΡΑΨΕ 1 / μ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
   EXPECT_EQ(error.status, 1);
   EXPECT_EQ(error.out, "1 \n");
   EXPECT_EQ(error.err, "Γραμμή 7 • Ο παρονομαστής της διαίρεσης είναι ίσος με μηδέν.\n");
@@ -202,14 +215,17 @@ TEST_F(CliRun, ExitCodesSayHowTheRunEnded)
   EXPECT_EQ(check.status, 1);
   EXPECT_EQ(check.out, "");
   EXPECT_EQ(check.err.rfind("Γραμμή 3", 0), 0u) << check.err;
-  const RunResult endless = run("--max-ticks 50 " + write("endless.psc", "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΟΣΟ ΑΛΗΘΗΣ ΕΠΑΝΑΛΑΒΕ\n"
-                                                                         "    ΓΡΑΨΕ_ 1\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
+  const RunResult endless =
+      run("--max-ticks 50 " + write("endless.psc",
+                                    "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΟΣΟ ΑΛΗΘΗΣ ΕΠΑΝΑΛΑΒΕ\n"
+                                    "    ΓΡΑΨΕ_ 1\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"));
   EXPECT_EQ(endless.status, 4);
   EXPECT_EQ(endless.out.size(), 2u * 16);  // 16 passes of three ticks after the first two
   EXPECT_EQ(endless.err, "Η εκτέλεση τερματίστηκε από το χρήστη.\n");
-  for (const std::string& args : {(dir / "missing.psc").string(), "--data " + (dir / "missing.txt").string() + " " +
-                                                                       write("ok.psc", kSkeletonUtf8),
-                                  "--decimals 16 " + write("ok.psc", kSkeletonUtf8), std::string("--bogus x.psc")})
+  for (const std::string& args :
+       {(dir / "missing.psc").string(),
+        "--data " + (dir / "missing.txt").string() + " " + write("ok.psc", kSkeletonUtf8),
+        "--decimals 16 " + write("ok.psc", kSkeletonUtf8), std::string("--bogus x.psc")})
     EXPECT_EQ(run(args).status, 2) << args;
 }
 
@@ -217,18 +233,54 @@ TEST_F(CliRun, ExitCodesSayHowTheRunEnded)
 // the output is the console's text.
 TEST_F(CliRun, InputReadFromAPipeIsEchoed)
 {
-  const std::string program = write("read.psc",
-                                    "ΠΡΟΓΡΑΜΜΑ Διπλάσιο\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'α;'\n  ΔΙΑΒΑΣΕ α\n"
-                                    "  ΓΡΑΨΕ 2 * α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n");
+  const std::string program =
+      write("read.psc",
+            "ΠΡΟΓΡΑΜΜΑ Διπλάσιο\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'α;'\n  ΔΙΑΒΑΣΕ α\n"
+            "  ΓΡΑΨΕ 2 * α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n");
   const RunResult r = run(program, "x\n21\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "α; 21\n42 \n");
-  EXPECT_EQ(r.err, "Λάθος τύπος δεδομένων\nγια τη μεταβλητή \"α\"\n\nΑναμενόταν : ΑΚΕΡΑΙΑ τιμή\nΔόθηκαν : ΧΑΡΑΚΤΗΡΕΣ\n");
+  EXPECT_EQ(
+      r.err,
+      "Λάθος τύπος δεδομένων\nγια τη μεταβλητή \"α\"\n\nΑναμενόταν : ΑΚΕΡΑΙΑ τιμή\nΔόθηκαν : ΧΑΡΑΚΤΗΡΕΣ\n");
   const RunResult ended = run(program, "");
   EXPECT_EQ(ended.status, 3);
   EXPECT_EQ(ended.err, "Η είσοδος τελείωσε ενώ η ΔΙΑΒΑΣΕ της γραμμής 6 περίμενε τιμή για τη μεταβλητή α.\n");
   const RunResult data = run("--data " + write("data.txt", "  17 \n") + " " + program);
   EXPECT_EQ(data.out, "α; 17\n34 \n");
+}
+
+// Output that does not reach its place is an error with a reason, not a
+// success; a reader that closed its pipe (as `| head` does) gets no message.
+TEST_F(CliRun, LostOutputIsReportedWithTwo)
+{
+  const std::string ok = write("ok.psc", kSkeletonUtf8);
+  const std::string endless = write("endless.psc",
+                                    "ΠΡΟΓΡΑΜΜΑ Α\nΑΡΧΗ\n  ΟΣΟ ΑΛΗΘΗΣ ΕΠΑΝΑΛΑΒΕ\n"
+                                    "    ΓΡΑΨΕ 'γραμμή'\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n");
+  const std::string cli = KYPS_CLI;
+  const struct {
+    std::string command, message;
+  } cases[] = {
+      {cli + " run " + ok + " 2>&1 >/dev/full", "δεν υπάρχει χώρος στο δίσκο"},
+      {cli + " run --max-ticks 100000000 " + endless + " 2>&1 >/dev/full", "δεν υπάρχει χώρος στο δίσκο"},
+      {cli + " check " + ok + " 2>&1 >/dev/full", "δεν υπάρχει χώρος στο δίσκο"},
+      {cli + " flowchart " + ok + " 2>&1 >/dev/full", "δεν υπάρχει χώρος στο δίσκο"},
+      {cli + " eval 1+2 2>&1 >/dev/full", "δεν υπάρχει χώρος στο δίσκο"},
+      {cli + " run " + ok + " 2>&1 >&-", "η έξοδος είναι κλειστή"},
+      {cli + " flowchart " + ok + " -o /dev/full 2>&1", "δεν ήταν δυνατή η εγγραφή του αρχείου"},
+  };
+  for (const auto& c : cases) {
+    const Result r = runShell(c.command);
+    EXPECT_EQ(r.status, 2) << c.command;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.command << "\n" << r.out;
+  }
+  // With SIGPIPE ignored the write fails with EPIPE: quiet, and the endless run stops.
+  for (const std::string trap : {"", "trap '' PIPE; "}) {
+    const Result head = runShell("{ " + trap + "{ " + cli + " run --max-ticks 100000000 " + endless +
+                                 " 2>&3; echo \"status $?\" >&3; } | head -c 7 >/dev/null; } 3>&1");
+    EXPECT_EQ(head.out.rfind("status ", 0), 0u) << trap << head.out;  // nothing before it
+  }
 }
 
 }  // namespace

@@ -47,6 +47,23 @@ TEST_F(Messages, DetailsNameTheOperandsAndTheirTypes)
   EXPECT_NE(s.parseResult.detail.find("'&lt;b&gt;'"), Text::npos);
 }
 
+// A comparison written as other languages write it: the syntax error names it.
+TEST_F(Messages, ComparisonsOfOtherLanguagesGetAHint)
+{
+  const std::pair<const char*, const char*> cases[] = {
+      {"1 != 2", "Εντοπίστηκε \"!=\". Μήπως θέλατε να γράψετε \"<>\" ;"},
+      {"1 => 2", "Εντοπίστηκε \"=>\". Μήπως θέλατε να γράψετε \">=\" ;"},
+      {"1 =< 2", "Εντοπίστηκε \"=<\". Μήπως θέλατε να γράψετε \"<=\" ;"},
+      {"'=>' == 'a'", "Εντοπίστηκε \"==\". Μήπως θέλατε να γράψετε \"=\" ;"},
+  };
+  for (auto [expression, hint] : cases) {
+    EXPECT_EQ(message(expression), "Συντακτικό σφάλμα στην έκφραση.") << expression;
+    EXPECT_TRUE(Plain(s.parseResult.hint).starts_with(hint)) << expression << ": " << Plain(s.parseResult.hint);
+  }
+  EXPECT_EQ(message("1 2"), "Συντακτικό σφάλμα στην έκφραση.");
+  EXPECT_EQ(s.parseResult.hint, "");
+}
+
 // Arithmetic has a result or a message, never a wrapped, trapped or endless one.
 TEST_F(Messages, ArithmeticWithoutAResult)
 {

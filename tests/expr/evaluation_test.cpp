@@ -40,8 +40,7 @@ TEST_F(Evaluation, ValuesAndTypes)
       {"'ab' + 'cd'", "'abcd'", "ΧΑΡΑΚΤΗΡΕΣ"},
       {"'' + ''", "''", "ΧΑΡΑΚΤΗΡΕΣ"},
       {"ΑΛΗΘΗΣ <> ΨΕΥΔΗΣ", "ΑΛΗΘΗΣ", "ΛΟΓΙΚΕΣ"},
-      {"ΑΛΗΘΗΣ Η ΨΕΥΔΗΣ ΚΑΙ ΨΕΥΔΗΣ", "ΨΕΥΔΗΣ", "ΛΟΓΙΚΕΣ"},  // (Α Η Β) ΚΑΙ Γ
-      {"ΟΧΙ ΨΕΥΔΗΣ = ΨΕΥΔΗΣ", "ΨΕΥΔΗΣ", "ΛΟΓΙΚΕΣ"},         // (ΟΧΙ Α) = Β
+      {"ΟΧΙ ΨΕΥΔΗΣ = ΨΕΥΔΗΣ", "ΨΕΥΔΗΣ", "ΛΟΓΙΚΕΣ"},  // ΟΧΙ (Α = Β)
       {"ΟΧΙ αληθής", "ΨΕΥΔΗΣ", "ΛΟΓΙΚΕΣ"},
       {"ψευδήσ", "ΨΕΥΔΗΣ", "ΛΟΓΙΚΕΣ"},
       {"3 - -2", "5", "ΑΚΕΡΑΙΕΣ"},
@@ -66,6 +65,47 @@ TEST_F(Evaluation, ValuesAndTypes)
     EXPECT_EQ(U(r.typos), c.type) << c.expression;
     EXPECT_EQ(r.message, "") << c.expression << ": " << test::Plain(r.message);
   }
+}
+
+// Comparisons bind before ΟΧΙ, ΟΧΙ before ΚΑΙ, ΚΑΙ before Η.
+TEST_F(Evaluation, LogicalOperatorsBindInTheTextbookOrder)
+{
+  const std::pair<const char*, const char*> cases[] = {
+      {"ΑΛΗΘΗΣ Η ΨΕΥΔΗΣ ΚΑΙ ΨΕΥΔΗΣ", "ΑΛΗΘΗΣ"},
+      {"(ΑΛΗΘΗΣ Η ΨΕΥΔΗΣ) ΚΑΙ ΨΕΥΔΗΣ", "ΨΕΥΔΗΣ"},
+      {"ΨΕΥΔΗΣ ΚΑΙ ΨΕΥΔΗΣ Η ΑΛΗΘΗΣ", "ΑΛΗΘΗΣ"},
+      {"ΑΛΗΘΗΣ Η ΨΕΥΔΗΣ ΚΑΙ ΨΕΥΔΗΣ Η ΨΕΥΔΗΣ", "ΑΛΗΘΗΣ"},
+      {"3 > 1 Η 3 > 5 ΚΑΙ 3 > 10", "ΑΛΗΘΗΣ"},
+      {"2000 MOD 400 = 0 Η 2000 MOD 4 = 0 ΚΑΙ 2000 MOD 100 <> 0", "ΑΛΗΘΗΣ"},
+      {"ΟΧΙ 3 > 2", "ΨΕΥΔΗΣ"},
+      {"ΟΧΙ (3 > 2)", "ΨΕΥΔΗΣ"},
+      {"ΟΧΙ 5 > 9 ΚΑΙ 5 < 9", "ΑΛΗΘΗΣ"},
+      {"ΟΧΙ ΟΧΙ ΑΛΗΘΗΣ", "ΑΛΗΘΗΣ"},
+      {"ΟΧΙ ΟΧΙ 3 > 2", "ΑΛΗΘΗΣ"},
+      {"ΟΧΙ ΑΛΗΘΗΣ Η ΑΛΗΘΗΣ", "ΑΛΗΘΗΣ"},
+      {"ΟΧΙ ΑΛΗΘΗΣ ΚΑΙ ΨΕΥΔΗΣ", "ΨΕΥΔΗΣ"},
+      {"ΟΧΙ (ΑΛΗΘΗΣ ΚΑΙ ΨΕΥΔΗΣ)", "ΑΛΗΘΗΣ"},
+      {"ΨΕΥΔΗΣ ΚΑΙ ΟΧΙ ΨΕΥΔΗΣ Η ΑΛΗΘΗΣ", "ΑΛΗΘΗΣ"},
+      {"ΑΛΗΘΗΣ = (ΟΧΙ ΨΕΥΔΗΣ)", "ΑΛΗΘΗΣ"},
+  };
+  for (auto [expression, value] : cases) {
+    const ParseResult& r = eval(expression);
+    EXPECT_EQ(U(r.value), value) << expression;
+    EXPECT_EQ(U(r.typos), "ΛΟΓΙΚΕΣ") << expression;
+    EXPECT_EQ(r.message, "") << expression << ": " << test::Plain(r.message);
+  }
+}
+
+// ΟΧΙ stands before a comparison, not inside an operand of one.
+TEST_F(Evaluation, NegationInsideAnOperandNeedsParentheses)
+{
+  const std::pair<const char*, const char*> cases[] = {
+      {"2 + ΟΧΙ ΑΛΗΘΗΣ", "Συντακτικό σφάλμα στην έκφραση."},
+      {"ΑΛΗΘΗΣ = ΟΧΙ ΨΕΥΔΗΣ", "Συντακτικό σφάλμα στην έκφραση."},
+      {"ΟΧΙ 2 + 3", "Ο όρος που ακολουθεί το ΟΧΙ δεν είναι λογικού τύπου"},
+      {"ΟΧΙ 3 > 2 Η 5", "Ο δεξιός παράγοντας του Ή δεν είναι λογικού τύπου."},
+  };
+  for (auto [expression, expected] : cases) EXPECT_EQ(message(expression), expected) << expression;
 }
 
 TEST_F(Evaluation, CanonicalTextStartAndSpaces)

@@ -104,6 +104,17 @@ TEST_F(Names, BuiltInFunctions)
   }
 }
 
+// The hint of a whole array shows an element of the array the pupil used.
+TEST_F(Names, WholeArrayHintShowsAnElementOfThatArray)
+{
+  const std::pair<const char*, const char*> cases[] = {{"Α + 1", "π.χ. \"Α[1]\", και"},
+                                                       {"Μ * 2", "π.χ. \"Μ[1, 1]\", και"}};
+  for (auto [expression, example] : cases) {
+    eval(expression);
+    EXPECT_NE(Plain(s.parseResult.hint).find(example), std::string::npos) << Plain(s.parseResult.hint);
+  }
+}
+
 TEST_F(Names, MessagesOfNamesElementsAndCalls)
 {
   const std::pair<const char*, const char*> cases[] = {

@@ -1,5 +1,6 @@
 #include "check_syntax.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "checker/common_texts.h"
@@ -10,6 +11,7 @@
 #include "core/text/charclass.h"
 #include "core/text/scanning.h"
 #include "match.h"
+#include "text_after_keyword.h"
 
 namespace kyps {
 namespace {
@@ -46,11 +48,17 @@ std::optional<Shape> shapeOf(const Text& kind)
 
 void matchShape(Session& s, int lineIndex, Shape shape, StrucRow& row)
 {
-  const int code = Match(s.code2[lineIndex], shape.pattern);
+  const Pattern written = shape.pattern;
+  int end = 0;
+  const int code = Match(s.code2[lineIndex], shape.pattern, &end);
   if (code != 0) {
     CreateMatchError(s, lineIndex, shape.pattern, code);
     return;
   }
+  // A statement after ΤΟΤΕ or ΕΠΑΝΑΛΑΒΕ would never run.
+  const auto last = std::find_if(written.rbegin(), written.rend(), [](const Text& e) { return !e.empty(); });
+  if (end > 0 && KindIsOneOf(*last, {CP("ΤΟΤΕ"), CP("ΕΠΑΝΑΛΑΒΕ")}) && ReportTextAfterKeyword(s, lineIndex, *last, end))
+    return;
   Text* cells[] = {&row.p1, &row.p2, &row.p3, &row.p4};
   for (int k = 0; k < 4; ++k)
     if (shape.parts[k] > 0) *cells[k] = shape.pattern[shape.parts[k] - 1];
@@ -106,6 +114,9 @@ StrucRow CheckSyntax(Session& s, SyntaxState& state, int lineIndex)
     state.inConstants = false;
   else if (kind == CP("ΣΤΑΘΕΡΕΣ"))
     state.inConstants = true;
+
+  // "ΑΛΛΙΩΣ α <-- 1" reads as an assignment, "ΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ ΓΡΑΨΕ α" as a case.
+  if (KindIsOneOf(kind, {"<--", CP("ΠΕΡΙΠΤΩΣΗ")}) && ReportTextAfterLoneKeyword(s, lineIndex)) return row;
 
   if (kind == CP("ΠΡΟΓΡΑΜΜΑ")) {
     programHeader(s, lineIndex, indent, row);

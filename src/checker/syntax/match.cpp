@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "checker/common_texts.h"
+#include "report/detailed_error_check.h"
 #include "report/markup.h"
 #include "report/reporter.h"
 #include "core/names.h"
@@ -66,7 +67,7 @@ const Text& ExprSlot()
   return slot;
 }
 
-int Match(std::string_view line, Pattern& pattern)
+int Match(std::string_view line, Pattern& pattern, int* end)
 {
   constexpr int kCount = static_cast<int>(std::tuple_size_v<Pattern>);
   std::array<Slot, kCount> slots{};
@@ -87,11 +88,11 @@ int Match(std::string_view line, Pattern& pattern)
   }
   // A placeholder takes everything between the keywords around it; in the
   // patterns in use its neighbours are keywords or the ends of the line.
-  const int end = static_cast<int>(line.size()) + 1;
+  const int lineEnd = static_cast<int>(line.size()) + 1;
   for (int e = 0; e < kCount; ++e) {
     if (slots[e] != Slot::Var && slots[e] != Slot::Expr) continue;
     const int from = e == 0 ? 1 : spans[e - 1].to;
-    const int to = e + 1 < kCount && slots[e + 1] == Slot::Keyword ? spans[e + 1].from : end;
+    const int to = e + 1 < kCount && slots[e + 1] == Slot::Keyword ? spans[e + 1].from : lineEnd;
     pattern[e] = from < to ? Text(line.substr(from - 1, to - from)) : Text{};
   }
   for (int e = 0; e < kCount; ++e) {
@@ -103,6 +104,11 @@ int Match(std::string_view line, Pattern& pattern)
       return 40 + e + 1;
     }
   }
+  if (end) {
+    int last = kCount - 1;
+    while (last > 0 && slots[last] == Slot::None) --last;
+    *end = slots[last] == Slot::Keyword ? spans[last].to : 0;
+  }
   return 0;
 }
 
@@ -113,6 +119,8 @@ void CreateMatchError(Session& s, int lineIndex, const Pattern& pattern, int cod
     const Text word = element(pattern, code);
     msg = word.size() < 2 ? CP("Δεν βρέθηκε το σύμβολο \"") + KeywordText(word) + "\"."
                           : CP("Δεν βρέθηκε η λέξη ") + KeywordText(word) + ".";
+    // "ΑΝ α != 5 ΤΟΤΕ": the comment that "!" opens took the ΤΟΤΕ with it.
+    if (lineIndex < static_cast<int>(s.code.size())) hint = OperatorSlipHint(s.code[lineIndex]);
   } else if (code < 20) {
     msg = "H " + CP("λέξη ") + KeywordText(element(pattern, code - 10)) + CP(" είναι σε λάθος θέση.");
   } else if (code < 30) {

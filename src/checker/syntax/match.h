@@ -20,8 +20,9 @@ const Text& ExprSlot();  // "##expr##": an expression stands here
 // missing, 10 + t when an earlier keyword t comes after keyword e, 20 + e for
 // a missing variable, 30 + e for an invalid one, 40 + e for a missing
 // expression. Runs of blanks inside the line count as one blank, so
-// "ΜΕ   ΒΗΜΑ" is found as "ΜΕ ΒΗΜΑ".
-int Match(std::string_view line, Pattern& pattern);
+// "ΜΕ   ΒΗΜΑ" is found as "ΜΕ ΒΗΜΑ". On success, when the pattern ends with a
+// keyword and `end` is given, *end is the position just past that keyword.
+int Match(std::string_view line, Pattern& pattern, int* end = nullptr);
 
 // Reports the failure `code` of Match on line lineIndex (0-based).
 void CreateMatchError(Session& s, int lineIndex, const Pattern& pattern, int code);

@@ -6,6 +6,7 @@
 #include "core/names.h"
 #include "core/text/charclass.h"
 #include "core/text/scanning.h"
+#include "text_after_keyword.h"
 
 namespace kyps {
 namespace {
@@ -58,6 +59,44 @@ void constantDefinition(Session& s, int lineIndex, size_t equals, StrucRow& row)
               CP("Το ") + CodeName(name) + CP(" δεν είναι έγκυρο όνομα σταθεράς."), {}, ValidNamesHint());
 }
 
+// "τέλος αν": a keyword of the table above in small letters, which the
+// preparation leaves as it is because "τέλος" alone is no keyword. `typed` is
+// the editor's line, so that the hint quotes it as the pupil wrote it.
+Text smallLettersHint(const Text& typed)
+{
+  const Text upper = Normalised(typed);
+  for (const Misspelling& m : kMisspellings) {
+    const Text written = fromUtf8Literal(m.typed);
+    if (!upper.starts_with(written) || (upper.size() > written.size() && isWordChar(upper[written.size()])))
+      continue;
+    return CP("Εντοπίστηκε ") + CodeName(typed.substr(0, written.size())) + CP(". Μήπως θέλατε να γράψετε ") +
+           KeywordName(fromUtf8Literal(m.meant)) + " ; " + fromUtf8Literal(m.hint);
+  }
+  return {};
+}
+
+// "α := 5", "α <- 5", "α = 5": an assignment in the notation of another language.
+Text assignmentHint(const Text& typed)
+{
+  bool quoted = false;
+  for (size_t i = 0; i < typed.size(); ++i) {
+    const char c = typed[i], next = i + 1 < typed.size() ? typed[i + 1] : '\0';
+    if (c == '\'') quoted = !quoted;
+    if (quoted) continue;
+    size_t length = 0;
+    if (c == ':' && next == '=') length = 2;
+    else if (c == '<' && next == '-') length = 2;
+    else if (c == '=' && next != '=' && next != '<' && next != '>') length = 1;
+    else if (c == '<' || c == '>' || c == '=') return {};  // a comparison comes first
+    if (length == 0) continue;
+    const Text target = Trim(typed.substr(0, i)), value = Trim(typed.substr(i + length));
+    if (target.empty() || value.empty() || ValidVar(target) != 0) return {};
+    return CP("Η εκχώρηση τιμής γράφεται με το σύμβολο ") + CodeName("<--") + CP(": αντί για ") +
+           CodeName(typed) + CP(" γράψτε ") + CodeName(target + " <-- " + value) + ".";
+  }
+  return {};
+}
+
 void diagnose(Session& s, int lineIndex)
 {
   const Text typed = Trim(SqueezeBlanks(s.code2[lineIndex]));
@@ -69,7 +108,10 @@ void diagnose(Session& s, int lineIndex)
                 fromUtf8Literal(m.hint));
     return;
   }
-  CreateError(s, lineIndex + 1, 0, 0, CP("Άγνωστη εντολή."));
+  if (ReportTextAfterLoneKeyword(s, lineIndex)) return;
+  Text hint = smallLettersHint(Trim(SqueezeBlanks(s.code[lineIndex])));
+  if (hint.empty()) hint = assignmentHint(typed);
+  CreateError(s, lineIndex + 1, 0, 0, CP("Άγνωστη εντολή."), {}, hint);
 }
 
 }  // namespace

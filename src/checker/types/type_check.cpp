@@ -1,9 +1,13 @@
 #include "type_check.h"
 
+#include <algorithm>
+
+#include "report/detailed_error_check.h"
 #include "report/markup.h"
 #include "report/reporter.h"
 #include "core/arrays.h"
 #include "core/classifier.h"
+#include "core/lists.h"
 #include "core/text/charclass.h"
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
@@ -39,7 +43,8 @@ Evaluated TypeWalk::evaluate(std::string_view text, int offset, bool wholeArrays
   const ParseResult& r = s_.parseResult;
   Evaluated e{r.alpha, r.typos, r.value, offset + r.start, Length(r.alpha) + r.spaces};
   if (!wholeArrays && IsArrayType(e.type)) {
-    const Message m = WholeArrayUsed(e.alpha, e.type);
+    const Text name = Trim(unParened(e.alpha));
+    const Message m = WholeArrayUsed(name, e.type, std::max(1, ParamsNum(ArrayDims(s_, name))));
     CreateError(s_, s_.parse.currentLine, e.column, e.length, m.msg, m.detail, m.hint);
   }
   return e;
@@ -135,9 +140,13 @@ void TypeWalk::condition(const StrucRow2& row, const Text& kind)
                    CP(" δεν είναι λογικού τύπου.");
   const Text detail = statement ? DetailTable(c.alpha, singular(c.type))
                                 : HtmlEscape(c.alpha) + " : " + HtmlEscape(singular(c.type));
-  CreateError(s_, row.Line, CellColumn(row.p1, Length(row.Cmd)), Length(Trim(row.p1)), msg, detail,
-              CP("Σαν συνθήκη επιτρέπεται να χρησιμοποιηθεί μια λογική έκφραση συγκριτικών τελεστών (δηλαδή "
-                 "=,&lt;&gt;,&lt;,&gt;,&lt;=,&gt;=)."));
+  // "ΜΕΧΡΙΣ_ΟΤΟΥ α != 5": the "!" opened a comment, and the condition is what stands before it.
+  Text hint = row.Line >= 1 && row.Line <= static_cast<int>(s_.code.size()) ? OperatorSlipHint(s_.code[row.Line - 1])
+                                                                             : Text{};
+  if (hint.empty())
+    hint = CP("Σαν συνθήκη επιτρέπεται να χρησιμοποιηθεί μια λογική έκφραση συγκριτικών τελεστών (δηλαδή "
+              "=,&lt;&gt;,&lt;,&gt;,&lt;=,&gt;=).");
+  CreateError(s_, row.Line, CellColumn(row.p1, Length(row.Cmd)), Length(Trim(row.p1)), msg, detail, hint);
 }
 
 // ΓΡΑΨΕ item, …   (one row per item; p3 is where it stands after the keyword)
