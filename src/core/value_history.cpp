@@ -4,13 +4,16 @@ namespace kyps {
 
 void ValueHistory::append(std::string_view value)
 {
-  if (!lengths_.empty()) text_ += ',';
+  if (!empty()) text_ += ',';
   text_ += value;
   lengths_.push_back(static_cast<std::uint32_t>(value.size()));
-  if (lengths_.size() <= kMaxEntries) return;
-  start_ += lengths_.front() + 1;
-  lengths_.pop_front();
+  if (size() <= kMaxEntries) return;
+  start_ += lengths_[first_++] + 1;
   dropped_ = true;
+  if (first_ >= kMaxEntries) {
+    lengths_.erase(lengths_.begin(), lengths_.begin() + static_cast<std::ptrdiff_t>(first_));
+    first_ = 0;
+  }
   // The text let go is removed once it is as long as the kept text, so
   // appending stays constant time on average.
   if (start_ >= text_.size() - start_) {
@@ -31,16 +34,17 @@ std::string_view ValueHistory::text() const
 
 std::string_view ValueHistory::last() const
 {
-  if (lengths_.empty()) return {};
+  if (empty()) return {};
   return std::string_view(text_).substr(text_.size() - lengths_.back());
 }
 
 std::vector<Text> ValueHistory::entries() const
 {
   std::vector<Text> out;
-  out.reserve(lengths_.size());
+  out.reserve(size());
   size_t at = start_;
-  for (const std::uint32_t length : lengths_) {
+  for (size_t i = first_; i < lengths_.size(); ++i) {
+    const std::uint32_t length = lengths_[i];
     out.emplace_back(text_, at, length);
     at += length + 1;
   }

@@ -4,7 +4,6 @@
 // the same variable millions of times, so only the newest kMaxEntries are
 // kept; appending never splits or rescans the kept text.
 #include <cstdint>
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +18,8 @@ class ValueHistory {
   void append(std::string_view value);
   void clear();
 
-  bool empty() const { return lengths_.empty(); }
-  size_t size() const { return lengths_.size(); }
+  bool empty() const { return lengths_.size() == first_; }
+  size_t size() const { return lengths_.size() - first_; }
   bool dropped() const { return dropped_; }  // older entries were let go
   std::string_view text() const;             // the kept entries, "5,7"
   std::string_view last() const;
@@ -29,7 +28,11 @@ class ValueHistory {
  private:
   Text text_;         // the kept entries from start_ on, joined by ","
   size_t start_ = 0;  // bytes of text_ before it that were let go
-  std::deque<std::uint32_t> lengths_;
+  // The lengths of the entries from first_ on; the ones before it were let
+  // go. A vector allocates nothing while the history is empty, which most
+  // elements of a large array stay.
+  std::vector<std::uint32_t> lengths_;
+  size_t first_ = 0;
   bool dropped_ = false;
 };
 
