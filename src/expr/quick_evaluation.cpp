@@ -301,7 +301,10 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
       case Op::LessEqual:
       case Op::GreaterEqual: {
         const Slot &a = slots[st.a], &b = slots[st.b];
-        if (a.type != QType::Integer || b.type != QType::Integer) return false;
+        // Truth values are only equal or not; the actions refuse any other order.
+        const bool truths = a.type == QType::Boolean && b.type == QType::Boolean &&
+                            (st.op == Op::Equal || st.op == Op::NotEqual);
+        if (!truths && (a.type != QType::Integer || b.type != QType::Integer)) return false;
         x = {QType::Boolean, holds(st.op, a.number, b.number) ? 1 : 0, nullptr};
         break;
       }

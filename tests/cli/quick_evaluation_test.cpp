@@ -193,11 +193,13 @@ class Generator {
   std::string truth(int depth)
   {
     if (depth == 0 || chance(4)) return chance(3) ? pick({"ΑΛΗΘΗΣ", "ΨΕΥΔΗΣ", "μ"}) : "λ";
-    switch (below(4)) {
+    switch (below(5)) {
       case 0:
         return "ΟΧΙ (" + truth(depth - 1) + ")";
       case 1:
         return "(" + truth(depth - 1) + " " + pick({"ΚΑΙ", "Η"}) + " " + truth(depth - 1) + ")";
+      case 2:
+        return "(" + truth(depth - 1) + " " + pick({"=", "<>", "<"}) + " " + truth(depth - 1) + ")";
       default:
         return "(" + integer(depth - 1) + " " + pick({"=", "<>", "<", ">", "<=", ">="}) + " " +
                integer(depth - 1) + ")";
