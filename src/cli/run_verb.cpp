@@ -24,6 +24,12 @@ namespace kyps::cli {
 void ConsoleWriter::consoleChanged()
 {
   const Text& text = s_.console.text;
+  // Lines the console let go had been written: positions move back by them.
+  if (s_.console.droppedBytes >= dropped_) {
+    const size_t gone = s_.console.droppedBytes - dropped_;
+    written_ = gone > written_ ? 0 : written_ - gone;
+  }
+  dropped_ = s_.console.droppedBytes;
   if (typedOnTerminal && s_.console.WaitingForInput) written_ = text.size();
   if (skipLineEnd_ && written_ < text.size() && text[written_] == '\n') {
     ++written_;

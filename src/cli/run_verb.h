@@ -42,7 +42,8 @@ class ConsoleWriter : public FrontEnd {
   const Session& s_;
   std::ostream& out_;
   std::ostream& err_;
-  size_t written_ = 0;
+  size_t written_ = 0;  // bytes of the console's text already written
+  size_t dropped_ = 0;  // the console's droppedBytes when written_ was counted
   bool skipLineEnd_ = false;
 };
 

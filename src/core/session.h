@@ -45,6 +45,9 @@ struct ParseSettings {
   bool noUninitialisedCheck = false;
   int currentLine = 0;  // 1-based source line under check or execution
   int traceFilter = -1; // diagnostic trace: -1 off, 0 every line, n line n only
+  // Integer and truth-value expressions of a run are computed natively
+  // (quick_evaluation); off, every evaluation runs the semantic actions.
+  bool quickEvaluation = true;
 };
 
 struct RunFlags {

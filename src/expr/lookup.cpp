@@ -222,4 +222,15 @@ bool LookUpName(Session& s, std::string_view name, int position, int length, Tex
   return true;
 }
 
+const StoreRow* FindScalarInStore(const Session& s, std::string_view name)
+{
+  const StoreMatch m = matchInStore(s, name);
+  return m.wholeArray ? nullptr : m.row;
+}
+
+const Text& PluralStoreType(const Text& type)
+{
+  return pluralOf(type);
+}
+
 }  // namespace kyps

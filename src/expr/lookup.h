@@ -24,4 +24,11 @@ bool LookUpSymbol(Session& s, Tsymrec& sym, int position, int length);
 // evaluation of every statement resolves its names.
 bool LookUpName(Session& s, std::string_view name, int position, int length, Text& type, Text& value);
 
+// While a program runs: the store row of a variable or constant of the
+// running activation named so, as LookUpName finds it; none for a whole
+// array or a name the store lacks. Reports nothing.
+const StoreRow* FindScalarInStore(const Session& s, std::string_view name);
+// The plural type word of a store row's singular one: "ΑΚΕΡΑΙΑ" -> "ΑΚΕΡΑΙΕΣ".
+const Text& PluralStoreType(const Text& type);
+
 }  // namespace kyps

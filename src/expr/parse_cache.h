@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text/codec.h"
+#include "quick_evaluation.h"
 #include "rules.h"
 #include "semantic_record.h"
 
@@ -19,6 +20,7 @@ struct ParseEvent {
   Rule rule;
   int used;
   int a, b, c;
+  int result = -1;  // the record the action gave
 };
 
 // The actions never change the records of tokens, so the records of the
@@ -29,6 +31,12 @@ struct RecordedParse {
   std::vector<YYSType> records;  // kept between replays, with their texts' storage
   int spaces = -1;               // the blanks of the whole expression, which depend on the text alone
   bool inUse = false;            // a replay is under way (a nested evaluation must not share it)
+  // The canonical text and first position of the whole expression, which
+  // depend on the text alone; and the steps of its quick evaluation, when it
+  // has one.
+  Text alpha;
+  int start = 0;
+  std::optional<QuickExpression> quick;
 };
 
 class ParseCache {

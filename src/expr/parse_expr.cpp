@@ -27,6 +27,35 @@ void traceOutcome(Session& s)
   s.ui->traceLine({});
 }
 
+// The quick evaluation stands in for the actions only while a program runs
+// and nothing but the value is asked for: no trace, no constants-only check.
+bool quickAllowed(const Session& s)
+{
+  return s.parse.quickEvaluation && s.run.ExecActive && !s.parse.constantsOnly && !TraceWanted(s);
+}
+
+// An index must be a positive integer; the actions report any other.
+bool quickIndexAccepted(const Text& value, const Text& type)
+{
+  if (type != IntegerType()) return false;
+  const auto index = ReadInteger(value);
+  return index && *index > 0;
+}
+
+bool runQuick(Session& s, const RecordedParse& recorded)
+{
+  Text value, type;
+  if (!EvaluateQuick(s, *recorded.quick, value, type)) return false;
+  if (s.parse.arrayIndex && !quickIndexAccepted(value, type)) return false;
+  ParseResult& r = s.parseResult;
+  r.value = std::move(value);
+  r.typos = type;
+  r.alpha = recorded.alpha;
+  r.start = recorded.start;
+  r.spaces = recorded.spaces;
+  return true;
+}
+
 // Replays the text's recorded parse, or parses it and keeps the record when
 // the text is accepted to the end.
 void run(Session& s, std::string_view text)
@@ -34,6 +63,7 @@ void run(Session& s, std::string_view text)
   if (!s.parseCache) s.parseCache = std::make_shared<ParseCache>();
   ParseCache& cache = *s.parseCache;
   if (RecordedParse* recorded = cache.find(text)) {
+    if (recorded->quick && quickAllowed(s) && runQuick(s, *recorded)) return;
     struct InUse {
       explicit InUse(RecordedParse& r) : r(r) { r.inUse = true; }
       ~InUse() { r.inUse = false; }
@@ -46,6 +76,7 @@ void run(Session& s, std::string_view text)
   TParser parser(s, text, &recording);
   if (!parser.parse() || parser.stopped()) return;
   recording.records = parser.takeRecords();
+  recording.quick = CompileQuick(recording);
   cache.add(text, std::move(recording));
 }
 
@@ -79,6 +110,10 @@ void TParser::wholeExpr(int e)
   r.value = E.value;
   r.typos = E.typos;
   r.start = E.start;
+  if (recording_) {
+    recording_->alpha = r.alpha;
+    recording_->start = r.start;
+  }
   if (replayed_ && replayed_->spaces >= 0) {
     r.spaces = replayed_->spaces;
   } else {

@@ -62,8 +62,12 @@ int TParser::nextToken(int& record)
 
 int TParser::act(Rule rule, int a, int b, int c)
 {
-  if (recording_) recording_->events.push_back({rule, static_cast<int>(used_), a, b, c});
-  return dispatch(rule, a, b, c);
+  if (!recording_) return dispatch(rule, a, b, c);
+  const size_t event = recording_->events.size();
+  recording_->events.push_back({rule, static_cast<int>(used_), a, b, c});
+  const int x = dispatch(rule, a, b, c);
+  recording_->events[event].result = x;
+  return x;
 }
 
 int TParser::dispatch(Rule rule, int a, int b, int c)

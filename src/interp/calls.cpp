@@ -192,8 +192,7 @@ void ReturnFromProcedure(Session& s, int /*r*/)
     StoreRow& target = s.symtable2[static_cast<size_t>(row)];
     if (target.kind == StoreRowKind::Constant || target.kind == StoreRowKind::Header) continue;
     target.Value = entry.Value;
-    if (!target.History.empty()) target.History += ',';
-    target.History += entry.Value;
+    target.History.append(entry.Value);
     TraceStep(s, entry.Actual, entry.Value, true);
     if (s.storeOptions.showChanges) s.ui->variablesSelected(row, row, 2, 2);
   }

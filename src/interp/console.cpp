@@ -79,6 +79,39 @@ void changed(Session& s)
   s.ui->consoleChanged();
 }
 
+// The oldest lines go once the text is a quarter past a limit, so that
+// cutting is rare and each cut moves the text once. The cut ends after a
+// line break where it can; a single line longer than the limit loses its
+// start. Only text the front end has already been told of goes.
+void keepLatestOutput(ConsoleState& c)
+{
+  const size_t lines = static_cast<size_t>(c.OutputLine) + 1;
+  constexpr size_t maxLines = ConsoleState::kMaxLines;
+  const bool tooManyLines = lines > maxLines + maxLines / 4;
+  const bool tooLong = c.text.size() > ConsoleState::kMaxBytes + ConsoleState::kMaxBytes / 4;
+  if (!tooManyLines && !tooLong) return;
+  size_t cut = c.text.size() > ConsoleState::kMaxBytes ? c.text.size() - ConsoleState::kMaxBytes : 0;
+  size_t droppedLines = 0;
+  size_t at = 0;
+  while (droppedLines + maxLines < lines || at < cut) {
+    const size_t end = c.text.find('\n', at);
+    if (end == Text::npos) break;
+    at = end + 1;
+    ++droppedLines;
+  }
+  if (at < cut) {  // inside the line where output continues
+    c.OutputColumn -= static_cast<int>(cut - at);
+    at = cut;
+  }
+  c.text.erase(0, at);
+  c.droppedBytes += at;
+  c.OutputLine -= static_cast<int>(droppedLines);
+  std::set<int> markers;
+  for (const int line : c.inputMarkers)
+    if (line >= static_cast<int>(droppedLines)) markers.insert(line - static_cast<int>(droppedLines));
+  c.inputMarkers = std::move(markers);
+}
+
 }  // namespace
 
 Text ConsoleForm(std::string_view text, std::string_view type, int decimals)
@@ -90,6 +123,7 @@ Text ConsoleForm(std::string_view text, std::string_view type, int decimals)
 void Display(Session& s, std::string_view text, std::string_view type)
 {
   ConsoleState& c = s.console;
+  keepLatestOutput(c);
   const Text written = ConsoleForm(text, type, c.RealDecimals);
   c.text += written;
   c.OutputColumn += static_cast<int>(written.size());
@@ -103,6 +137,7 @@ void Display(Session& s, std::string_view text, std::string_view type)
 void DisplayNewLine(Session& s)
 {
   ConsoleState& c = s.console;
+  keepLatestOutput(c);
   c.text += '\n';
   ++c.OutputLine;
   c.OutputColumn = 0;
@@ -129,6 +164,7 @@ void ClearConsole(Session& s)
 {
   ConsoleState& c = s.console;
   c.text.clear();
+  c.droppedBytes = 0;
   c.OutputLine = c.OutputColumn = 0;
   c.inputMarkers.clear();
   changed(s);

@@ -167,8 +167,7 @@ void PutSymbolValue(Session& s, std::string_view designator, std::string_view va
 {
   const int row = StoreRowOf(s, designator, hint);
   StoreRow& r = s.symtable2[static_cast<size_t>(row)];
-  if (!r.History.empty()) r.History += ',';
-  r.History += value;
+  r.History.append(value);
   r.Value = value;
   TraceStep(s, designator, value);
   s.ui->variablesChanged();
@@ -250,13 +249,6 @@ bool EditStoreValue(Session& s, int row, std::string_view text)
   r.Value = *value;
   s.ui->variablesChanged();
   return true;
-}
-
-std::vector<Text> HistoryEntries(const StoreRow& row)
-{
-  std::vector<Text> entries;
-  for (int k = 1; k <= ParamsNum(row.History); ++k) entries.push_back(Param(row.History, k));
-  return entries;
 }
 
 CellLook StoreCellLook(const StoreRow& row, int column)

@@ -49,9 +49,6 @@ void ClearVariableStore(Session& s);
 // form a typed value is stored in and must suit the row's type; otherwise
 // a balloon says why and the old value stays. True when it was stored.
 bool EditStoreValue(Session& s, int row, std::string_view text);
-// The values a row has held, for the value cell's drop-down: its history
-// split at the commas that stand outside quotes, brackets and parentheses.
-std::vector<Text> HistoryEntries(const StoreRow& row);
 
 // How a cell of the table is drawn.
 struct CellLook {

@@ -130,5 +130,22 @@ TEST(RunProgram, TypedOnATerminalIsNotWrittenAgain)
   EXPECT_EQ(toUtf8(s.console.text), "α; 21\n42 \n");
 }
 
+// The console keeps only its latest lines; standard output gets every one.
+TEST(RunProgram, WritesEveryLineThatTheConsoleLetGo)
+{
+  Session s;
+  s.code =
+      SplitLines(test::G("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 30000\n"
+                         "    ΓΡΑΨΕ ι\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+  std::istringstream in;
+  std::ostringstream out, err;
+  ConsoleWriter ui(s, out, err);
+  EXPECT_EQ(RunProgram(s, ui, RunOptions{}, in, false), 0);
+  std::string expected;
+  for (int i = 1; i <= 30000; ++i) expected += std::to_string(i) + " \n";
+  EXPECT_EQ(out.str(), expected);
+  EXPECT_GT(s.console.droppedBytes, 0u);
+}
+
 }  // namespace
 }  // namespace kyps::cli

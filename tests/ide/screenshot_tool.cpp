@@ -20,8 +20,12 @@
 // adds watch expressions, computed automatically through the run.
 // KYPS_GRAB=review takes the execution review's window instead;
 // KYPS_GRAB="array:Π,5,5" an array viewer opened on that array.
+// KYPS_RUN_SECONDS
+// bounds the run (10 s), after which it is stopped; KYPS_REPORT=1 prints the
+// run's time, the longest the event loop waited and the process's memory.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -61,11 +65,22 @@
 
 namespace {
 
-void pumpWhile(const std::function<bool()>& busy)
+void pumpWhile(const std::function<bool()>& busy, qint64 limitMs = 10000)
 {
   QElapsedTimer clock;
   clock.start();
-  while (busy() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (busy() && clock.elapsed() < limitMs) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// "VmRSS" or "VmHWM" of this process, in KiB.
+long memoryKiB(const char* field)
+{
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field))
+      return line.mid(static_cast<int>(qstrlen(field)) + 1).trimmed().split(' ').first().toLong();
+  return -1;
 }
 
 void typeInto(QWidget* widget, const QString& text)
@@ -84,12 +99,36 @@ void runProgram(kyps::ide::MainWindow& window)
     emit window.programEditor()->gutterClicked(line.toInt() - 1);
   QStringList inputs = qEnvironmentVariable("KYPS_INPUT").split(u';', Qt::SkipEmptyParts);
   const kyps::Session& s = window.session();
+  const qint64 limitMs = qEnvironmentVariableIntValue("KYPS_RUN_SECONDS") > 0
+                             ? qEnvironmentVariableIntValue("KYPS_RUN_SECONDS") * qint64{1000}
+                             : 10000;
+  // The event loop's longest wait: a timer that asks for every 5 ms.
+  QElapsedTimer sinceLast, clock;
+  qint64 longestWait = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout,
+                   [&] { longestWait = std::max(longestWait, sinceLast.restart()); });
+  sinceLast.start();
+  beat.start(5);
+  clock.start();
   window.commands().run->trigger();
   for (;;) {
-    pumpWhile([&] { return window.runController().timerActive(); });
+    pumpWhile([&] { return window.runController().timerActive(); }, limitMs);
     if (!s.console.WaitingForInput || inputs.isEmpty()) break;
     typeInto(window.console(), inputs.takeFirst());
   }
+  const qint64 ranMs = clock.elapsed();
+  const long runningKiB = memoryKiB("VmRSS");
+  if (s.run.ExecActive) window.commands().stop->trigger();
+  beat.stop();
+  if (qEnvironmentVariableIntValue("KYPS_REPORT"))
+    qInfo().noquote() << QStringLiteral(
+                             "run %1 ms, longest wait of the event loop %2 ms, memory %3 KiB at the end of "
+                             "the run, peak %4 KiB")
+                             .arg(ranMs)
+                             .arg(longestWait)
+                             .arg(runningKiB)
+                             .arg(memoryKiB("VmHWM"));
   QElapsedTimer frames;  // the views catch up once a frame
   frames.start();
   pumpWhile([&] { return frames.elapsed() < 100; });

@@ -1,8 +1,11 @@
 // How values are written to the console.
+#include "interp/console.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "expr/values.h"
-#include "interp/console.h"
 #include "support/run_fixture.h"
 
 namespace kyps::test {
@@ -43,6 +46,37 @@ TEST_F(Console, ItemsAreSeparatedUnlessTheOptionIsOff)
   SetRealDecimals(s, 3);
   run(program);
   EXPECT_EQ(console(), "α1β3.500\n\n3.141592\n");
+}
+
+// An endless writer keeps the latest lines: whole lines go from the front,
+// a single endless line loses its start, and the input point and markers
+// count from the first line kept.
+TEST_F(Console, KeepsTheLatestLinesOfALongRun)
+{
+  run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι, α\nΑΡΧΗ\n  ΔΙΑΒΑΣΕ α\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 30000\n    ΓΡΑΨΕ ι\n"
+      "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n  ΓΡΑΨΕ_ 'Δώσε:'\n  ΔΙΑΒΑΣΕ α\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+  type("1");
+  const ConsoleState& c = s.console;
+  EXPECT_TRUE(c.WaitingForInput);
+  const std::string text = console();
+  const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  EXPECT_EQ(c.OutputLine, lines);
+  EXPECT_LE(lines + 1, ConsoleState::kMaxLines + ConsoleState::kMaxLines / 4);  // and the prompt's
+  EXPECT_GE(lines + 1, ConsoleState::kMaxLines);
+  EXPECT_TRUE(text.ends_with("29999 \n30000 \nΔώσε: "));
+  EXPECT_EQ(c.OutputColumn, 6);
+  EXPECT_EQ(text.substr(0, text.find('\n')), std::to_string(30001 - lines) + " ");
+  EXPECT_TRUE(c.inputMarkers.empty());  // the line of the first input went
+  type("2");
+  EXPECT_EQ(c.inputMarkers, std::set<int>{lines});
+
+  const std::string line(200, 'x');
+  run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 30000\n    ΓΡΑΨΕ_ '" + line +
+      "'\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+  EXPECT_EQ(c.OutputLine, 0);
+  EXPECT_LE(c.text.size(), ConsoleState::kMaxBytes + ConsoleState::kMaxBytes / 4);
+  EXPECT_EQ(c.droppedBytes + c.text.size(), 30000u * 201);
+  EXPECT_EQ(static_cast<size_t>(c.OutputColumn), c.text.size());
 }
 
 TEST_F(Console, OutputEndsAtTheLastLineWhereInputWillBeTyped)

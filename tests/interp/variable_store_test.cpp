@@ -30,8 +30,8 @@ TEST_F(Store, RowsOfEachActivationWithTheirLook)
   while (s.run.ExecActive && s.run.CurrentLine < 17) Vimatika_Action(s);  // inside Κ, before π <-- ρ
   std::vector<std::string> rows;
   for (const StoreRow& r : s.symtable2)
-    rows.push_back(U(r.Name) + "|" + U(r.Value) + "|" + U(r.Type) + "|" + U(r.Module) + "|" + U(r.History) + "|" +
-                   U(r.Param));
+    rows.push_back(U(r.Name) + "|" + U(r.Value) + "|" + U(r.Type) + "|" + U(r.Module) + "|" +
+                   U(r.History.text()) + "|" + U(r.Param));
   EXPECT_EQ(rows, (std::vector<std::string>{
                       "ΠΡΟΓΡΑΜΜΑ  Τ|||Τ||", "Ν|10|ΑΚΕΡΑΙΑ|Τ||", "β|7|ΑΚΕΡΑΙΑ|Τ|5,7|", "δ|10|ΑΚΕΡΑΙΑ|Τ|10|", "Α[1]||ΑΚΕΡΑΙΑ|Τ||",
                       "Α[2]||ΑΚΕΡΑΙΑ|Τ||", "Α[3]||ΑΚΕΡΑΙΑ|Τ||", "Π[1,1]||ΑΚΕΡΑΙΑ|Τ||", "Π[1,2]||ΑΚΕΡΑΙΑ|Τ||",
@@ -65,15 +65,6 @@ TEST_F(Store, EditedValuesMustSuitTheType)
   EXPECT_TRUE(EditStoreValue(s, 11, "2.50"));  // χ, a real
   EXPECT_EQ(s.symtable2[11].Value, "2.5");
   EXPECT_FALSE(EditStoreValue(s, 0, "1"));  // a header row
-}
-
-TEST(StoreHistory, SplitsAtCommasOutsideQuotes)
-{
-  StoreRow row;
-  row.History = G("5,'α,β',7");
-  std::vector<std::string> entries;
-  for (const Text& e : HistoryEntries(row)) entries.push_back(U(e));
-  EXPECT_EQ(entries, (std::vector<std::string>{"5", "'α,β'", "7"}));
 }
 
 TEST_F(Store, StoringIntoAnUnknownDesignatorStopsTheRun)

@@ -11,9 +11,16 @@
 namespace kyps {
 
 struct ConsoleState {
-  Text text;             // lines separated by "\n"; ends with "\n" after a line is ended
-  int OutputLine = 0;    // 0-based line where output continues and input is typed
-  int OutputColumn = 0;  // column on OutputLine where the next input starts
+  // A run that writes without end keeps only its latest lines: once the text
+  // passes a limit by a quarter, its oldest lines go; the text keeps counting
+  // its positions from the first line kept.
+  static constexpr int kMaxLines = 20000;
+  static constexpr size_t kMaxBytes = size_t{4} << 20;
+
+  Text text;                // lines separated by "\n"; ends with "\n" after a line is ended
+  size_t droppedBytes = 0;  // bytes let go from the front since the console was cleared
+  int OutputLine = 0;       // 0-based line of `text` where output continues and input is typed
+  int OutputColumn = 0;     // column on OutputLine where the next input starts
   bool WaitingForInput = false;
   int DataReadPosition = 1;  // 1-based position in the data text of the next value
   int RealDecimals = 2;      // decimals of real numbers written, 0..15

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../text/codec.h"
+#include "value_history.h"
 
 namespace kyps {
 
@@ -20,7 +21,7 @@ struct StoreRow {
   Text Value;   // column 2: typed text value; empty while nothing has been assigned
   Text Type;    // column 3: singular type word, "ΑΚΕΡΑΙΑ"
   Text Module;  // column 4 (hidden): the module of the activation that owns the row
-  Text History{};  // column 5 (hidden): every value stored, "5,7"
+  ValueHistory History{};  // column 5 (hidden): the newest values stored, "5,7"
   Text Param{};    // column 6 (hidden): a formal parameter's actual argument, "π", "Α[3]"
   StoreRowKind kind = StoreRowKind::Variable;
   bool procedureParameter = false;  // a procedure's formal parameter: its name is drawn blue

@@ -50,7 +50,12 @@ ConsoleView::ConsoleView(Session& session, QWidget* parent) : QPlainTextEdit(par
   setPalette(paper);
 
   m_gutter = new ConsoleGutter(*this);
-  setViewportMargins(ConsoleGutter::kWidth, 0, 0, 0);
+  m_cutNotice = new QLabel(QStringLiteral("… (οι παλαιότερες γραμμές δεν κρατήθηκαν)"), this);
+  m_cutNotice->setObjectName(QStringLiteral("ConsoleCutNotice"));
+  m_cutNotice->setContentsMargins(4, 1, 4, 1);
+  m_cutNotice->setAutoFillBackground(true);
+  m_cutNotice->hide();
+  placeMargins();
   connect(this, &QPlainTextEdit::updateRequest, this, &ConsoleView::updateGutterArea);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &ConsoleView::holdCaret);
   // Any change below the typed text that is not a refresh (the window's own
@@ -84,8 +89,32 @@ void ConsoleView::syncNow()
 // while input is awaited and the engine's text is unchanged; otherwise it
 // goes (accepted input is in the engine's text by now, refused input is gone).
 // False when there was nothing to change.
+// Lines the engine let go leave the start of the document too; the notice
+// above the text says that they went.
+void ConsoleView::dropLeadingText()
+{
+  const size_t dropped = m_session.console.droppedBytes;
+  if (dropped != m_shownDropped) {
+    const size_t gone = dropped - m_shownDropped;
+    if (dropped < m_shownDropped || gone > m_shown.size() || m_stale) {
+      m_stale = true;  // the whole text is shown again
+    } else {
+      m_syncing = true;
+      rangeCursor(document(), 0, static_cast<int>(gone)).removeSelectedText();
+      m_syncing = false;
+      m_shown.erase(0, gone);
+    }
+    m_shownDropped = dropped;
+  }
+  if (m_cutNotice->isHidden() == (dropped > 0)) {
+    m_cutNotice->setVisible(dropped > 0);
+    placeMargins();
+  }
+}
+
 bool ConsoleView::showEngineText()
 {
+  dropLeadingText();
   const Text& engine = m_session.console.text;
   const bool extends =
       !m_stale && engine.size() >= m_shown.size() && engine.compare(0, m_shown.size(), m_shown) == 0;
@@ -227,8 +256,18 @@ bool ConsoleView::markerShown(int line) const
 void ConsoleView::resizeEvent(QResizeEvent* e)
 {
   QPlainTextEdit::resizeEvent(e);
+  placeMargins();
+}
+
+// The gutter left of the text and, when lines were let go, the notice above.
+void ConsoleView::placeMargins()
+{
+  const int noticeHeight = m_cutNotice->isHidden() ? 0 : m_cutNotice->sizeHint().height();
+  setViewportMargins(ConsoleGutter::kWidth, noticeHeight, 0, 0);
   const QRect area = contentsRect();
-  m_gutter->setGeometry(area.left(), area.top(), ConsoleGutter::kWidth, area.height());
+  m_cutNotice->setGeometry(area.left(), area.top(), area.width(), noticeHeight);
+  m_gutter->setGeometry(area.left(), area.top() + noticeHeight, ConsoleGutter::kWidth,
+                        area.height() - noticeHeight);
 }
 
 void ConsoleView::updateGutterArea(const QRect& rect, int dy)

@@ -9,6 +9,7 @@
 // is never editable through QPlainTextEdit itself: every change of the typed
 // text is made here, within the input line, so that no key, paste, drop or
 // drag can touch the output.
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <optional>
@@ -75,6 +76,8 @@ class ConsoleView : public QPlainTextEdit {
   std::optional<InputRange> inputRange();
 
   bool showEngineText();
+  void dropLeadingText();
+  void placeMargins();
   void dropTypedInput();
   void followOutput();
   void placeCaretAtInput();
@@ -97,8 +100,10 @@ class ConsoleView : public QPlainTextEdit {
   ConsoleGutter* m_gutter = nullptr;
   QTimer m_syncTimer;
   QTimer m_blinkTimer;
-  Text m_shown;          // the engine text the document starts with
-  bool m_stale = false;  // the document no longer starts with m_shown
+  QLabel* m_cutNotice = nullptr;  // over the text once the engine let its oldest lines go
+  Text m_shown;                   // the engine text the document starts with
+  size_t m_shownDropped = 0;      // the engine's droppedBytes when m_shown was taken
+  bool m_stale = false;           // the document no longer starts with m_shown
   bool m_syncing = false;
   bool m_waiting = false;
   bool m_blinkOn = false;

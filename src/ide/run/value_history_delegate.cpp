@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 #include "ide/run/variables_model.h"
 
@@ -13,6 +14,14 @@ namespace {
 constexpr const char* kEditedName = "editedName";
 
 QString nameOf(const QModelIndex& index) { return index.siblingAtColumn(VariablesModel::kName).data().toString(); }
+
+// The first line of a list that holds only the newest values: it cannot be
+// picked.
+void addCutNotice(QComboBox* combo)
+{
+  combo->addItem(QStringLiteral("… (οι παλαιότερες τιμές δεν κρατήθηκαν)"));
+  if (auto* items = qobject_cast<QStandardItemModel*>(combo->model())) items->item(0)->setEnabled(false);
+}
 
 }  // namespace
 
@@ -44,6 +53,7 @@ void ValueHistoryDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
   auto* combo = static_cast<QComboBox*>(editor);
   combo->setProperty(kEditedName, nameOf(index));
   combo->clear();
+  if (index.data(VariablesModel::kHistoryCutRole).toBool()) addCutNotice(combo);
   combo->addItems(index.data(VariablesModel::kHistoryEntriesRole).toStringList());
   combo->setCurrentIndex(-1);
   combo->setEditText(index.data(Qt::EditRole).toString());

@@ -33,7 +33,8 @@ QVariant VariablesModel::cellText(const StoreRow& row, int column) const
     case kValue: return FromEngine(row.Value);
     case kType: return FromEngine(row.Type);
     case kModule: return FromEngine(row.Module);
-    case kHistory: return FromEngine(row.History);
+    case kHistory:
+      return FromEngine(row.History.text());
     case kParam: return FromEngine(row.Param);
     default: return {};
   }
@@ -72,9 +73,11 @@ QVariant VariablesModel::data(const QModelIndex& index, int role) const
       return {};
     case kHistoryEntriesRole: {
       QStringList entries;
-      for (const Text& entry : HistoryEntries(*row)) entries << FromEngine(entry);
+      for (const Text& entry : row->History.entries()) entries << FromEngine(entry);
       return entries;
     }
+    case kHistoryCutRole:
+      return row->History.dropped();
     default:
       return {};
   }

@@ -22,6 +22,8 @@ class VariablesModel : public QAbstractTableModel {
   enum Column { kFixed = 0, kName, kValue, kType, kModule, kHistory, kParam, kColumnCount };
   // The values a row has held, as a QStringList, for the value cell's editor.
   static constexpr int kHistoryEntriesRole = Qt::UserRole + 1;
+  // True when older values of the row were let go and the entries are the newest.
+  static constexpr int kHistoryCutRole = Qt::UserRole + 2;
 
   explicit VariablesModel(Session& session, QObject* parent = nullptr);
 

@@ -4,6 +4,7 @@
 #include "ide/run/console_view.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QtTest>
@@ -159,6 +160,29 @@ class ConsoleViewTest : public QObject {
     r.view.syncNow();
     QCOMPARE(r.view.toPlainText(), QStringLiteral("ένα\nδύο\n"));
     QCOMPARE(r.view.textCursor().selectedText(), QStringLiteral("ένα"));
+  }
+
+  // A long run's oldest lines leave the view as they leave the engine,
+  // between refreshes or all before one; a notice above the text says so.
+  void linesTheEngineLetGoLeaveTheView()
+  {
+    for (const int refreshEvery : {997, 0}) {
+      ConsoleRun r;
+      r.s.code = SplitLines(
+          G("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 30000\n    ΓΡΑΨΕ ι\n"
+            "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+      Ektelesi_Action(r.s);
+      const auto* notice = r.view.findChild<QLabel*>(QStringLiteral("ConsoleCutNotice"));
+      QVERIFY(notice && notice->isHidden());
+      for (int n = 1; r.s.run.ExecActive && r.s.run.TimerOn; ++n) {
+        ExecTimerTimer(r.s);
+        if (refreshEvery && n % refreshEvery == 0) r.view.syncNow();
+      }
+      r.view.syncNow();
+      QVERIFY(r.s.console.droppedBytes > 0);
+      QCOMPARE(r.view.toPlainText(), QString::fromStdString(U(r.s.console.text)));
+      QVERIFY(!notice->isHidden());
+    }
   }
 
   // The value typed after the prompt and confirmed with Enter reaches the

@@ -217,6 +217,22 @@ class VariablesViewTest : public QObject {
     }
   }
 
+  // A long history lists its newest values below a line, which cannot be
+  // picked, saying that the older ones were let go.
+  void aCutHistorySaysSo()
+  {
+    Fixture f;
+    f.stepTo(kInsideProcedure);
+    for (size_t i = 0; i < ValueHistory::kMaxEntries; ++i) f.s.symtable2[2].History.append(std::to_string(i));
+    QComboBox* editor = f.openEditor(2);
+    QVERIFY(editor);
+    QCOMPARE(editor->count(), static_cast<int>(ValueHistory::kMaxEntries) + 1);
+    QVERIFY(editor->itemText(0).startsWith(QStringLiteral("…")));
+    QVERIFY(!(editor->model()->flags(editor->model()->index(0, 0)) & Qt::ItemIsEnabled));
+    QCOMPARE(editor->itemText(1), QStringLiteral("0"));
+    f.finishEditing(2, "0", Qt::Key_Escape);
+  }
+
   void aValuePickedFromTheHistoryIsTakenAtOnce()
   {
     Fixture f;

@@ -1,0 +1,63 @@
+#pragma once
+// The quick evaluation of a recorded parse: a running program evaluates the
+// same few texts over and over, most of them integer arithmetic, comparisons
+// and logic over literals and scalar variables. Such a text is compiled once
+// into steps over native integers and truth values, whose result becomes the
+// same typed text the semantic actions give; elements of arrays are read by
+// their index values. Whatever the steps do not know
+// for certain (another type, a variable without a value, an overflow, a zero
+// divisor, a whole array, a name that is not a variable's) makes them give up
+// before anything is changed, and the actions run as always: they give the
+// value or report the error.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/session.h"
+
+namespace kyps {
+
+struct RecordedParse;
+
+struct QuickStep {
+  enum class Op : std::uint8_t {
+    Integer,
+    Boolean,
+    Variable,
+    Element,
+    ArrayName,  // operands; an element's array, which only the element's step reads
+    Add,
+    Subtract,
+    Multiply,
+    Div,
+    Mod,
+    Negate,
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    And,
+    Or,
+    Not,
+  };
+  Op op;
+  int a = -1, b = -1;       // the steps giving the operands
+  std::int64_t number = 0;  // an integer literal, or a truth value as 0 and 1
+  Text name;                // a variable's or an element's array
+  std::vector<int> indexes;  // the steps giving an element's indexes
+};
+
+struct QuickExpression {
+  std::vector<QuickStep> steps;  // operands before the steps that use them; the last gives the result
+};
+
+// The steps of a recorded parse, when every action in it is one they know.
+std::optional<QuickExpression> CompileQuick(const RecordedParse& parse);
+
+// Evaluates the steps into value and type (the plural type word); false,
+// with nothing changed, when the semantic actions must do it.
+bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type);
+
+}  // namespace kyps

@@ -1,0 +1,222 @@
+// Integer and truth-value expressions of a run are computed natively. Every
+// golden program, every example and a generated corpus run with that and
+// with the semantic actions alone, and must give the same in all a user
+// sees: the console, the messages with their lines, the variables with
+// their types and histories, the trace records and the exit code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "cli/run_verb.h"
+#include "core/program_file.h"
+#include "core/text/charclass.h"
+#include "support/greek.h"
+
+namespace kyps::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Recorder : public ConsoleWriter {
+ public:
+  using ConsoleWriter::ConsoleWriter;
+  void errorMarked(const ErrorMark& m) override
+  {
+    marks += std::to_string(m.line) + ":" + std::to_string(m.column) + "+" + std::to_string(m.length) + " ";
+  }
+  std::string marks;
+};
+
+struct Observed {
+  int exit = 0;
+  std::string out, err, page, marks;
+  std::vector<std::string> store, trace;
+  bool operator==(const Observed&) const = default;
+};
+
+struct Program {
+  std::string name;
+  Text text;
+  std::string stdinText;
+  Text data;  // given as the data text when not empty
+};
+
+Observed run(const Program& p, bool quick)
+{
+  Session s;
+  s.parse.quickEvaluation = quick;
+  s.code = SplitLines(p.text);
+  if (!p.data.empty()) {
+    s.dataText = p.data;
+    s.run.DataOption = true;
+  }
+  std::istringstream in(p.stdinText);
+  std::ostringstream out, err;
+  Recorder ui(s, out, err);
+  RunOptions options;
+  options.maxTicks = 200000;
+  Observed o;
+  o.exit = RunProgram(s, ui, options, in, false);
+  o.out = out.str();
+  o.err = err.str();
+  o.page = toUtf8(ui.page);
+  o.marks = ui.marks;
+  for (const StoreRow& r : s.symtable2)
+    o.store.push_back(
+        toUtf8(r.Name + "|" + r.Value + "|" + r.Type + "|" + Text(r.History.text()) + "|" + r.Param));
+  for (size_t i = 0; i < s.trace.size(); ++i) {
+    const TptSym t = s.trace[i];
+    o.trace.push_back(std::to_string(t.line) + "|" + toUtf8(t.moduleName + "|" + t.name + "|" + t.value) +
+                      (t.binding ? "|b" : ""));
+  }
+  return o;
+}
+
+void expectSame(const Program& p)
+{
+  const Observed actions = run(p, false), quick = run(p, true);
+  EXPECT_EQ(quick.exit, actions.exit) << p.name;
+  EXPECT_EQ(quick.out, actions.out) << p.name;
+  EXPECT_EQ(quick.err, actions.err) << p.name;
+  EXPECT_EQ(quick.page, actions.page) << p.name;
+  EXPECT_EQ(quick.marks, actions.marks) << p.name;
+  EXPECT_EQ(quick.store, actions.store) << p.name;
+  EXPECT_EQ(quick.trace, actions.trace) << p.name;
+}
+
+// The golden programs with the input they state, and the examples with a
+// few numbers typed.
+std::vector<Program> filePrograms()
+{
+  std::vector<Program> programs;
+  const fs::path root(KYPS_SOURCE_DIR);
+  for (const fs::path& dir : {root / "tests" / "programs", root / "resources" / "examples", root / "bench"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      if (entry.path().extension() != ".psc") continue;
+      Program p{entry.path().string(), ReadProgramFile(entry.path().string()).text, {}, {}};
+      for (const Text& line : SplitLines(p.text)) {
+        if (line.starts_with("! stdin:")) p.stdinText += toUtf8(Trim(line.substr(8))) + "\n";
+        if (line.starts_with("! data:")) p.data += Trim(line.substr(7)) + "\r\n";
+      }
+      p.stdinText += "7\n3\n12\n-4\n5\n1\n0\n9\n";
+      programs.push_back(std::move(p));
+    }
+  }
+  std::sort(programs.begin(), programs.end(),
+            [](const Program& a, const Program& b) { return a.name < b.name; });
+  return programs;
+}
+
+TEST(QuickEvaluation, GivesWhatTheActionsGiveForEveryProgramFile)
+{
+  const std::vector<Program> programs = filePrograms();
+  ASSERT_GT(programs.size(), 20u);
+  for (const Program& p : programs) expectSame(p);
+}
+
+// Random programs over integer and truth-value variables: every operator,
+// literals near the ends of the integers, zero divisors, variables and
+// elements without a value, indexes out of bounds, mixed types and whole
+// arrays where a value is wanted.
+class Generator {
+ public:
+  explicit Generator(unsigned seed) : rng_(seed) {}
+
+  std::string program()
+  {
+    std::string p =
+        "ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β, γ, δ, ι, Π[3]\n  ΛΟΓΙΚΕΣ: λ, μ\n  ΠΡΑΓΜΑΤΙΚΕΣ: ρ\nΑΡΧΗ\n";
+    p += "  α <-- " + pick({"0", "1", "7", "-3", "9223372036854775807"}) + "\n";
+    p += "  β <-- " + pick({"2", "-5", "1000000007", "0"}) + "\n";
+    p += "  λ <-- " + pick({"ΑΛΗΘΗΣ", "ΨΕΥΔΗΣ"}) + "\n  ρ <-- 1.5\n  Π[1] <-- 4\n";
+    if (chance(2)) p += "  γ <-- 1\n";  // otherwise γ is used without a value
+    p += "  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ " + std::to_string(1 + below(6)) + "\n";
+    for (int n = 1 + below(5); n > 0; --n) p += statement();
+    p += "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n  ΓΡΑΨΕ α, β, γ, λ, μ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n";
+    return p;
+  }
+
+ private:
+  int below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+  bool chance(int n) { return below(n) == 0; }
+  std::string pick(std::initializer_list<const char*> options)
+  {
+    return *(options.begin() + below(static_cast<int>(options.size())));
+  }
+
+  std::string statement()
+  {
+    switch (below(5)) {
+      case 0:
+        return "    λ <-- " + truth(3) + "\n";
+      case 1:
+        return "    ΓΡΑΨΕ " + integer(3) + ", " + truth(2) + "\n";
+      case 2:
+        return "    ΑΝ " + truth(3) + " ΤΟΤΕ\n      μ <-- " + truth(2) + "\n    ΑΛΛΙΩΣ\n      γ <-- " +
+               integer(2) + "\n    ΤΕΛΟΣ_ΑΝ\n";
+      case 3:
+        return "    " + element() + " <-- " + integer(2) + "\n";
+      default:
+        return "    " + pick({"α", "β", "γ", "δ"}) + " <-- " + integer(3) + "\n";
+    }
+  }
+
+  // Π has 3 elements; only Π[1] has a value at first.
+  std::string element() { return "Π[" + pick({"1", "2", "3", "4", "0", "ι", "(ι MOD 3 + 1)", "α"}) + "]"; }
+
+  std::string integer(int depth)
+  {
+    if (depth == 0 || chance(4)) {
+      switch (below(4)) {
+        case 0:
+          return pick({"0", "1", "2", "7", "3037000500", "9223372036854775807", "007"});
+        case 1:
+          return chance(8) ? pick({"ρ", "λ", "Π"}) : element();
+        default:
+          return pick({"α", "β", "γ", "ι"});
+      }
+    }
+    switch (below(4)) {
+      case 0:
+        return "(-" + integer(depth - 1) + ")";
+      case 1:
+        return "+" + integer(depth - 1);
+      default:
+        return "(" + integer(depth - 1) + " " + pick({"+", "-", "*", "DIV", "MOD", "+", "*"}) + " " +
+               integer(depth - 1) + ")";
+    }
+  }
+
+  std::string truth(int depth)
+  {
+    if (depth == 0 || chance(4)) return chance(3) ? pick({"ΑΛΗΘΗΣ", "ΨΕΥΔΗΣ", "μ"}) : "λ";
+    switch (below(5)) {
+      case 0:
+        return "ΟΧΙ (" + truth(depth - 1) + ")";
+      case 1:
+        return "(" + truth(depth - 1) + " " + pick({"ΚΑΙ", "Η"}) + " " + truth(depth - 1) + ")";
+      case 2:
+        return "(" + truth(depth - 1) + " " + pick({"=", "<>", "<"}) + " " + truth(depth - 1) + ")";
+      default:
+        return "(" + integer(depth - 1) + " " + pick({"=", "<>", "<", ">", "<=", ">="}) + " " +
+               integer(depth - 1) + ")";
+    }
+  }
+
+  std::mt19937 rng_;
+};
+
+TEST(QuickEvaluation, GivesWhatTheActionsGiveForGeneratedPrograms)
+{
+  Generator generate(20261213);
+  for (int n = 0; n < 300; ++n) {
+    const std::string source = generate.program();
+    expectSame({source, test::G(source), "", {}});
+  }
+}
+
+}  // namespace
+}  // namespace kyps::cli
