@@ -76,7 +76,9 @@ void evaluate(Session& s, WatchRow& row)
   const Text& T = r.typos;
   const Text& V = r.value;
   if (!T.empty() && T != CP("Μη έγκυρος τύπος") && !V.empty()) {
-    row.history.add(V);
+    // A repeat of the last value is not a new entry: the history lists the
+    // successive distinct values.
+    if (row.history.empty() || row.history.last() != std::string_view(V)) row.history.append(V);
     row.value = V;
     row.type = singular(T);
     return;

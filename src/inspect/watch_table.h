@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/session.h"
-#include "value_history.h"
+#include "core/tables/value_history.h"
 
 namespace kyps {
 

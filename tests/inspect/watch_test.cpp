@@ -52,11 +52,11 @@ TEST_F(WatchTest, ValuesAndHistoryOfDistinctSuccessiveValues)
   table.add(G("λ"));
   watchEveryTick();
   ASSERT_FALSE(run(kCounts));
-  EXPECT_EQ(U(row(0).history.joined()), "1,2,1");
+  EXPECT_EQ(U(row(0).history.text()), "1,2,1");
   EXPECT_EQ(value(0), "1");
   EXPECT_EQ(type(0), "ΑΚΕΡΑΙΑ");
   EXPECT_FALSE(row(0).failed);
-  EXPECT_EQ(U(row(1).history.joined()), "ΨΕΥΔΗΣ,ΑΛΗΘΗΣ,ΨΕΥΔΗΣ");
+  EXPECT_EQ(U(row(1).history.text()), "ΨΕΥΔΗΣ,ΑΛΗΘΗΣ,ΨΕΥΔΗΣ");
   EXPECT_EQ(type(1), "ΛΟΓΙΚΗ");
   // A string with a comma is one entry.
   ASSERT_EQ(row(2).history.entries().size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(WatchTest, UnchangedRuleAndFailures)
   EvaluateCustomExpressions(s, table);
   EXPECT_FALSE(row(0).failed);
   EXPECT_EQ(value(0), "2");
-  EXPECT_EQ(U(row(0).history.joined()), "2");
+  EXPECT_EQ(U(row(0).history.text()), "2");
 }
 
 TEST_F(WatchTest, RowsAndBlankRows)
@@ -154,15 +154,6 @@ TEST_F(WatchTest, RowsAndBlankRows)
   table.clearValues();
   EXPECT_EQ(value(0), "");
   EXPECT_TRUE(row(0).history.empty());
-}
-
-TEST(ValueHistoryTest, KeepsTheNewestEntries)
-{
-  ValueHistory h;
-  for (int i = 0; i < 3000; ++i) h.add(std::to_string(i));
-  EXPECT_EQ(h.entries().size(), ValueHistory::kMaxEntries);
-  EXPECT_EQ(h.last(), "2999");
-  EXPECT_EQ(h.entries().front(), "2000");
 }
 
 }  // namespace
