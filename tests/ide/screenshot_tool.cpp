@@ -119,7 +119,9 @@ void runProgram(kyps::ide::MainWindow& window)
   }
   const qint64 ranMs = clock.elapsed();
   const long runningKiB = memoryKiB("VmRSS");
-  if (s.run.ExecActive) window.commands().stop->trigger();
+  // Only a run still going at the limit is stopped: one paused at a breakpoint
+  // or waiting for input is what the picture is for.
+  if (window.runController().timerActive()) window.commands().stop->trigger();
   beat.stop();
   if (qEnvironmentVariableIntValue("KYPS_REPORT"))
     qInfo().noquote() << QStringLiteral(
