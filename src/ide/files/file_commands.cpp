@@ -249,7 +249,6 @@ void FileCommands::newProgram()
   m_window.stopRunIfActive();
   offerToSaveData();
   m_window.programEditor()->setEditorText({});
-  m_window.clearExecutionReview();
   ClearConsole(m_window.session());
   m_window.focusProgramEditor();
   setCurrentFile({});
@@ -270,7 +269,6 @@ void FileCommands::open()
   if (!text) return;
   offerToSaveData();
   m_window.programEditor()->setEditorText(*text);
-  m_window.clearExecutionReview();
   setSaved(true);
   setCurrentFile(path);
   disableSave();
@@ -301,7 +299,6 @@ void FileCommands::openExample(int index)
 {
   const Leave leave = mayLeave(QStringLiteral("Άνοιγμα παραδείγματος"));
   if (leave == Leave::Stay) return;
-  m_window.clearExecutionReview();
   m_window.programEditor()->setEditorText(ExampleText(Examples()[index]));
   offerToSaveData();
   // After the question the example counts as unsaved work, so that leaving

@@ -308,6 +308,7 @@ void MainWindow::resetErrorState()
 
 void MainWindow::programReplaced()
 {
+  clearExecutionReview();
   ClearVariableStore(m_session);
   variables()->refreshNow();
   SetStatus(m_session, {}, 0);

@@ -91,8 +91,9 @@ class MainWindow : public QMainWindow {
   void resetDataOption();       // option off, data and console emptied, "Δεδομένα" tab off
   void setDataOption(bool on);  // as the menu item does
   void resetErrorState();       // empty message page, no topic, normal view
-  // Another program (new, opened, an example) has replaced the one in the
-  // editor: the views that showed the last run's results start empty.
+  // Another program (new, opened, dropped, an example) has replaced the one
+  // in the editor: the views that showed the last run's results (variables,
+  // watch values, the review) start empty.
   void programReplaced();
   void applyWindowTitle(const QString& programFile);
 

@@ -216,6 +216,7 @@ class FileCommandsTest : public QObject {
     QAbstractItemModel& table = *f.w().variables()->model();
     QCOMPARE(table.rowCount(), 2);
     QCOMPARE(f.w().statusPanels()->text(), QStringLiteral("Η εκτέλεση ολοκληρώθηκε με επιτυχία."));
+    QVERIFY(f.c().review->isEnabled());
 
     f.dialogs->fileNames = {f.path("b.psc")};
     if (command == "new") f.c().newProgram->trigger();
@@ -229,6 +230,8 @@ class FileCommandsTest : public QObject {
     QTRY_COMPARE(table.rowCount(), 0);
     QCOMPARE(f.w().statusPanels()->text(), QString());
     QCOMPARE(f.w().statusPanels()->icon(), 0);
+    // The review belongs to the run of the program that was replaced.
+    if (command != "check") QVERIFY(!f.c().review->isEnabled());
   }
 
   void yesSavesFirst()
