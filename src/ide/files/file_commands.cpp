@@ -114,20 +114,28 @@ bool FileCommands::saveBeforeLeaving()
 // The program save dialog, kept open while the chosen file is read-only.
 QString FileCommands::askProgramSaveName()
 {
+  return askSaveName(programSaveDialog(), m_programSaveName, QStringLiteral(".psc"));
+}
+
+// The save dialog until it gives a name that may be written: a read-only file
+// is refused, and a name completed with its extension is asked about, since
+// the dialog asked about the name the user typed. `remembered` is the name
+// the dialog offers next time.
+QString FileCommands::askSaveName(const FileDialogKind& kind, QString& remembered, const QString& extension)
+{
   for (;;) {
-    const QString chosen = m_dialogs.saveFileName(programSaveDialog(), m_programSaveName);
+    const QString chosen = m_dialogs.saveFileName(kind, remembered);
     if (chosen.isEmpty()) return {};
-    const QString name = WithExtension(chosen, QStringLiteral(".psc"));
-    m_programSaveName = name;
+    const QString name = WithExtension(chosen, extension);
+    remembered = name;
     if (IsReadOnlyFile(name)) {
       m_dialogs.showMessage(kErrorTitle, kReadOnly, MessageIcon::Error);
-      m_programSaveName = emptiedName(name);
+      remembered = emptiedName(name);
       continue;
     }
-    // The dialog asked about the name the user typed, not the completed one.
     if (name != chosen && QFileInfo::exists(name) &&
         !m_dialogs.askYesNo(
-            programSaveDialog().title,
+            kind.title,
             QStringLiteral("Το αρχείο «%1» υπάρχει ήδη.\nΝα αντικατασταθεί;").arg(QFileInfo(name).fileName()),
             MessageIcon::Question))
       continue;
@@ -379,25 +387,9 @@ void FileCommands::openData()
 void FileCommands::saveData()
 {
   if (!m_currentFile.isEmpty()) m_dataSaveName = DataFileNameFor(m_currentFile);
-  for (;;) {
-    const QString chosen = m_dialogs.saveFileName(dataSaveDialog(), m_dataSaveName);
-    if (chosen.isEmpty()) return;
-    const QString name = WithExtension(chosen, QStringLiteral(".txt"));
-    m_dataSaveName = name;
-    if (IsReadOnlyFile(name)) {
-      m_dialogs.showMessage(kErrorTitle, kReadOnly, MessageIcon::Error);
-      m_dataSaveName = emptiedName(name);
-      continue;
-    }
-    if (name != chosen && QFileInfo::exists(name) &&
-        !m_dialogs.askYesNo(
-            dataSaveDialog().title,
-            QStringLiteral("Το αρχείο «%1» υπάρχει ήδη.\nΝα αντικατασταθεί;").arg(QFileInfo(name).fileName()),
-            MessageIcon::Question))
-      continue;
-    if (writeEditor(false, name, dataSaveDialog().title)) m_window.dataEditor()->setModified(false);
-    return;
-  }
+  const QString name = askSaveName(dataSaveDialog(), m_dataSaveName, QStringLiteral(".txt"));
+  if (name.isEmpty()) return;
+  if (writeEditor(false, name, dataSaveDialog().title)) m_window.dataEditor()->setModified(false);
 }
 
 }  // namespace kyps::ide

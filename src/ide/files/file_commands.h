@@ -56,6 +56,7 @@ class FileCommands : public QObject {
   Leave mayLeave(const QString& title, bool askEvenIfBlank = false);
   bool saveBeforeLeaving();
   QString askProgramSaveName();
+  QString askSaveName(const FileDialogKind& kind, QString& remembered, const QString& extension);
   bool finishSave(const QString& pendingName);
   bool writeProgram(const QString& path);
   bool writeEditor(bool program, const QString& path, const QString& title);
