@@ -31,6 +31,12 @@ struct RecordedParse {
   std::vector<YYSType> records;  // kept between replays, with their texts' storage
   int spaces = -1;               // the blanks of the whole expression, which depend on the text alone
   bool inUse = false;            // a replay is under way (a nested evaluation must not share it)
+  // The parse stopped at a call of one of the program's functions, which it
+  // handed over to the running program: the events end with that call's
+  // action. While a program runs, that action hands the call over again or
+  // reports why it cannot, so a replay stops there too; at any other time
+  // the text is parsed afresh.
+  bool endsAtCall = false;
   // The canonical text and first position of the whole expression, which
   // depend on the text alone; and the steps of its quick evaluation, when it
   // has one.

@@ -34,6 +34,10 @@ bool quickAllowed(const Session& s)
   return s.parse.quickEvaluation && s.run.ExecActive && !s.parse.constantsOnly && !TraceWanted(s);
 }
 
+// A parse that ends at a call handed over is kept and replayed while a
+// program runs; with the quick evaluation off, every such text is parsed.
+bool callsReplayable(const Session& s) { return s.parse.quickEvaluation && s.run.ExecActive; }
+
 // An index must be a positive integer; the actions report any other.
 bool quickIndexAccepted(const Text& value, const Text& type)
 {
@@ -62,19 +66,26 @@ void run(Session& s, std::string_view text)
 {
   if (!s.parseCache) s.parseCache = std::make_shared<ParseCache>();
   ParseCache& cache = *s.parseCache;
-  if (RecordedParse* recorded = cache.find(text)) {
+  RecordedParse* recorded = cache.find(text);
+  if (recorded && (!recorded->endsAtCall || callsReplayable(s))) {
     if (recorded->quick && quickAllowed(s) && runQuick(s, *recorded)) return;
     struct InUse {
       explicit InUse(RecordedParse& r) : r(r) { r.inUse = true; }
       ~InUse() { r.inUse = false; }
       RecordedParse& r;
     } inUse(*recorded);
-    TParser(s, text).replay(*recorded);
-    return;
+    TParser replayed(s, text);
+    replayed.replay(*recorded);
+    if (replayed.stopped() || !recorded->endsAtCall) return;
+    // Only the parser can finish a text whose record ends at a call.
   }
   RecordedParse recording;
   TParser parser(s, text, &recording);
-  if (!parser.parse() || parser.stopped()) return;
+  const bool accepted = parser.parse();
+  if (parser.handedOverCall() && callsReplayable(s))
+    recording.endsAtCall = true;
+  else if (!accepted || parser.stopped())
+    return;
   recording.records = parser.takeRecords();
   recording.quick = CompileQuick(recording);
   cache.add(text, std::move(recording));

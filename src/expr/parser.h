@@ -41,6 +41,8 @@ class TParser {
   int act(Rule rule, int a, int b = -1, int c = -1);
   void syntaxError();  // relation -> error
   bool stopped() const { return handedOver_ || !s_.parseResult.message.empty(); }
+  // The run stopped because a call was handed over, with no error reported.
+  bool handedOverCall() const { return handedOver_ && s_.parseResult.message.empty(); }
 
  private:
   int dispatch(Rule rule, int a, int b, int c);
