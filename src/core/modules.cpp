@@ -6,9 +6,9 @@ namespace kyps {
 
 const Tmodule* FindModule(const Session& s, std::string_view name)
 {
-  const Text wanted = Trim(name);
+  const std::string_view wanted = TrimmedView(name);
   for (const Tmodule& m : s.Modules)
-    if (SameName(Trim(m.Name), wanted)) return &m;
+    if (SameName(TrimmedView(m.Name), wanted)) return &m;
   return nullptr;
 }
 

@@ -6,14 +6,17 @@
 #include "expr/parse_expr.h"
 #include "expr/quick_search.h"
 #include "expr/values.h"
+#include "report/markup.h"
 #include "run_errors.h"
 #include "variable_store.h"
-#include "report/markup.h"
 
 namespace kyps {
 namespace {
 
-bool isName(std::string_view t) { return !t.empty() && ValidIdent(t) == 0 && !isBooleanText(t) && !isCommand(t); }
+bool isName(std::string_view t)
+{
+  return !t.empty() && ValidIdent(t) == 0 && !isBooleanText(t) && !isCommand(t);
+}
 
 // The position of the "]" that closes the "[" at `open`, npos when none.
 size_t closingBracket(std::string_view t, size_t open)
@@ -29,19 +32,19 @@ size_t closingBracket(std::string_view t, size_t open)
   return std::string_view::npos;
 }
 
-void addEntry(ArgumentList& out, int position, const Text& actual, const Text& value, const Text& mark = {})
+void addEntry(ArgumentList& out, int position, std::string_view actual, const Text& value,
+              const Text& mark = {})
 {
-  Tparam entry;
+  Tparam& entry = out.entries.emplace_back();
   entry.Actual = actual;
   entry.Value = value;
   entry.Mark = mark;
-  out.entries.push_back(std::move(entry));
   out.position.push_back(position);
 }
 
 // The name is no variable of the activation: the evaluator says what it is
 // (an unknown name, an index outside its array's bounds, ...).
-[[noreturn]] void notAVariable(Session& s, const Text& text)
+[[noreturn]] void notAVariable(Session& s, std::string_view text)
 {
   const bool suppressed = s.parse.noUninitialisedCheck;
   s.parse.noUninitialisedCheck = true;
@@ -61,7 +64,7 @@ void addWholeArray(Session& s, ArgumentList& out, int position, int last)
   }
 }
 
-void addName(Session& s, ArgumentList& out, int position, const Text& name)
+void addName(Session& s, ArgumentList& out, int position, std::string_view name)
 {
   if (const int row = FindStoreRow(s, s.currentActivation, name); row >= 0) {
     const StoreRow& r = s.symtable2[static_cast<size_t>(row)];
@@ -84,11 +87,17 @@ ArgumentShape ClassifyArgument(std::string_view t)
   return closingBracket(t, open) == t.size() - 1 ? ArgumentShape::Element : ArgumentShape::Expression;
 }
 
-bool CollectArguments(Session& s, const std::vector<Text>& texts, ArgumentList& out)
+bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out)
 {
-  out = ArgumentList{};
+  // The lists keep their storage from call to call.
+  out.entries.clear();
+  out.entries.reserve(texts.size() + 1);
+  out.entries.emplace_back();
+  out.position.clear();
+  out.position.reserve(texts.size() + 1);
+  out.position.push_back(0);
   for (size_t i = 0; i < texts.size(); ++i) {
-    const Text argument = Trim(texts[i]);
+    const std::string_view argument = TrimmedView(texts[i]);
     const int position = static_cast<int>(i) + 1;
     switch (ClassifyArgument(argument)) {
       case ArgumentShape::Name:

@@ -18,6 +18,6 @@ ArgumentShape ClassifyArgument(std::string_view trimmed);
 // Actual text, spelled as the store spells it; a whole array gives one
 // entry per element, in row-major order, marked "#yes#"; an expression is
 // evaluated. False when an expression handed a function's call over.
-bool CollectArguments(Session& s, const std::vector<Text>& texts, ArgumentList& out);
+bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out);
 
 }  // namespace kyps

@@ -1,10 +1,12 @@
 #include "calls.h"
 
+#include <algorithm>
+
 #include "activation_cells.h"
 #include "arguments.h"
-#include "checker/tables/structure_tables.h"
 #include "core/arrays.h"
 #include "core/lists.h"
+#include "core/modules.h"
 #include "core/text/charclass.h"
 #include "evaluation.h"
 #include "exec_state.h"
@@ -21,14 +23,14 @@ namespace {
 
 int rowNumber(const Text& cell)
 {
-  const auto n = ReadInteger(Trim(cell));
+  const auto n = ReadInteger(TrimmedView(cell));
   return n ? static_cast<int>(*n) : 0;
 }
 
 // The arguments of a ΚΑΛΕΣΕ stand on the parameter rows that follow it.
-std::vector<Text> callArguments(const Session& s, int r)
+std::vector<std::string_view> callArguments(const Session& s, int r)
 {
-  std::vector<Text> texts;
+  std::vector<std::string_view> texts;
   for (int a = r + 1; a <= s.StrucTable2.count() && s.StrucTable2[a].Cmd == CP("Π_ΠΑΡΑΜΕΤΡΟΣ"); ++a)
     texts.push_back(s.StrucTable2[a].p1);
   return texts;
@@ -59,6 +61,7 @@ void checkDepth(Session& s, int line, const Text& name)
 void nameFormals(Session& s, CallFrame& f)
 {
   ArgumentList& args = f.args;
+  f.formals.reserve(static_cast<size_t>(args.count()));
   int k = 1;
   for (int p = f.FirstRow + 1; p <= s.StrucTable2.count() && s.StrucTable2[p].Cmd == CP("Τ_ΠΑΡΑΜΕΤΡΟΣ");
        ++p) {
@@ -69,15 +72,18 @@ void nameFormals(Session& s, CallFrame& f)
     do {
       Tparam& entry = args.entries[static_cast<size_t>(k)];
       entry.Name = wholeArray ? formal + "[" + ArrayParams(entry.Actual) + "]" : formal;
-      f.formals[Normalised(entry.Name)] = k;
+      f.formals.emplace_back(Normalised(entry.Name), k);
       ++k;
     } while (wholeArray && k <= args.count() && args.position[static_cast<size_t>(k)] == position);
   }
+  std::stable_sort(f.formals.begin(), f.formals.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void pushIndexLevel(Session& s, const Text& name)
 {
   TQuickSymArr level;
+  level.names.reserve(8);  // a module's few names without growing step by step
   level.names.push_back({name, 0});
   level.arrays.push_back({name, 0});
   s.quickIndex.push_back(std::move(level));
@@ -114,16 +120,17 @@ bool ExecuteCall(Session& s, int r)
 void EvaluateCustomFunction(Session& s, const Text& callText)
 {
   if (s.calls.handedOver) return;  // one call at a time; the others after it has returned
-  const Text name = Trim(callText.substr(0, callText.find('(')));
-  if (!ModuleDetails(s, name) || s.moduleDetails.Kind != CP("ΣΥΝΑΡΤΗΣΗ"))
-    InternalRunError(s, s.run.CurrentLine, "a call of " + name + ", which is no function");
-  const int h = s.moduleDetails.FirstRow - 1;
+  const std::string_view name = TrimmedView(std::string_view(callText).substr(0, callText.find('(')));
+  const Tmodule* m = FindModule(s, name);
+  if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ"))
+    InternalRunError(s, s.run.CurrentLine, "a call of " + Text(name) + ", which is no function");
+  const int h = m->FirstRow - 1;
   const int calling = s.run.CurrentRow;
   s.StrucTable2[h].leap1 = std::to_string(calling);
-  if (!CollectArguments(s, functionArguments(callText), s.calls.args))
+  const std::vector<Text> arguments = functionArguments(callText);
+  if (!CollectArguments(s, {arguments.begin(), arguments.end()}, s.calls.args))
     InternalRunError(s, s.run.CurrentLine, "a function's argument handed another call over");
   s.calls.pending.push_back(callText);
-  s.StrucTable2[h].leap1 = std::to_string(calling);
   GoBefore(s, h);
   s.calls.handedOver = true;
 }
@@ -139,8 +146,9 @@ void EnterModule(Session& s, int h)
   f.Kind = header.kind();
   Text formals;  // "(α,β)" in the header row of the variables table
   if (x.op != Op::Program) {
-    if (!ModuleDetails(s, f.Name)) InternalRunError(s, header.Line, "no module details of " + f.Name);
-    const Tmodule& m = s.moduleDetails;
+    const Tmodule* found = FindModule(s, f.Name);
+    if (!found) InternalRunError(s, header.Line, "no module details of " + f.Name);
+    const Tmodule& m = *found;
     f.Name = m.Name;
     f.ResultType = m.ResultType;
     f.ParamCount = m.ParamCount;
@@ -161,7 +169,7 @@ void EnterModule(Session& s, int h)
   if (x.op == Op::Program) return;
   frame.ReturnRow = calling;
   s.StrucTable2[h].leap1.clear();
-  frame.args = s.calls.args;
+  frame.args = std::move(s.calls.args);
   nameFormals(s, frame);
 }
 

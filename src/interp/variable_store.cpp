@@ -1,5 +1,7 @@
 #include "variable_store.h"
 
+#include <algorithm>
+
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/text/charclass.h"
@@ -59,8 +61,11 @@ void findSymbols(Session& s, int r)
 // A formal parameter takes its argument's value and text.
 bool bind(Session& s, CallFrame& frame, StoreRow& entry)
 {
-  const auto it = frame.formals.find(Normalised(entry.Name));
-  if (it == frame.formals.end()) return false;
+  const Text name = Normalised(entry.Name);
+  const auto after = std::upper_bound(frame.formals.begin(), frame.formals.end(), name,
+                                      [](const Text& n, const auto& formal) { return n < formal.first; });
+  if (after == frame.formals.begin() || after[-1].first != name) return false;
+  const auto it = after - 1;  // the latest formal of that name
   const Tparam& arg = frame.args.entries.at(static_cast<size_t>(it->second));
   entry.Value = arg.Value;
   entry.Param = arg.Actual;

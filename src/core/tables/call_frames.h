@@ -1,7 +1,7 @@
 #pragma once
 // The interpreter's activations: one call frame per active module, the
 // arguments handed to a call and the function calls waiting for a result.
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "module_table.h"
@@ -33,8 +33,9 @@ struct CallFrame : Tmodule {
   int traceModule = 0;  // the module's number in the trace
   ArgumentList args;    // the arguments the activation was called with
   // The formal names of args (accent-stripped capitals, "Π[2]" for an element
-  // of a whole array) and their entries, for the declarations that bind them.
-  std::unordered_map<Text, int> formals;
+  // of a whole array) and their entries, for the declarations that bind them:
+  // sorted by name, a later entry of the same name after an earlier one.
+  std::vector<std::pair<Text, int>> formals;
   // When the module was active already (recursion): the cells its rows
   // held for the activation below, where they differed from the cells as
   // the checks left them.

@@ -6,7 +6,10 @@ namespace kyps {
 
 // Letters, digits and the underscore: the characters a word (name or keyword) is made of.
 bool isWordChar(unsigned char c);
-inline bool isWordChar(char c) { return isWordChar(static_cast<unsigned char>(c)); }
+inline bool isWordChar(char c)
+{
+  return isWordChar(static_cast<unsigned char>(c));
+}
 
 // Small letters become capitals, accented small vowels accented capitals
 // ("ά" -> "Ά"), final "ς" becomes "Σ"; "ΐ" and "ΰ" have no capital.
@@ -25,6 +28,7 @@ bool SameName(std::string_view a, std::string_view b);
 
 // Removes every character up to the blank (0x20) from both ends.
 Text Trim(std::string_view text);
+std::string_view TrimmedView(std::string_view text);  // the same, without a copy
 Text TrimLeft(std::string_view text);
 Text TrimRight(std::string_view text);
 // Number of blanks and tabs before the first other character: "  α" -> 2.
