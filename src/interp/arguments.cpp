@@ -13,10 +13,7 @@
 namespace kyps {
 namespace {
 
-bool isName(std::string_view t)
-{
-  return !t.empty() && ValidIdent(t) == 0 && !isBooleanText(t) && !isCommand(t);
-}
+bool isName(std::string_view t) { return !t.empty() && ValidIdent(t) == 0 && !isBooleanText(t) && !isCommand(t); }
 
 // The position of the "]" that closes the "[" at `open`, npos when none.
 size_t closingBracket(std::string_view t, size_t open)

@@ -26,16 +26,16 @@ constexpr std::array<unsigned char, 256> makeUpper()
   for (int c = 0; c < 256; ++c) u[c] = static_cast<unsigned char>(c);
   for (int c = 'a'; c <= 'z'; ++c) u[c] = static_cast<unsigned char>(c - 0x20);
   for (int c = 0xE1; c <= 0xF9; ++c) u[c] = static_cast<unsigned char>(c - 0x20);  // α..ω
-  u[0xF2] = 0xD3;                                                                  // ς -> Σ
-  u[0xDC] = 0xA2;                                                                  // ά
-  u[0xDD] = 0xB8;                                                                  // έ
-  u[0xDE] = 0xB9;                                                                  // ή
-  u[0xDF] = 0xBA;                                                                  // ί
-  u[0xFC] = 0xBC;                                                                  // ό
-  u[0xFD] = 0xBE;                                                                  // ύ
-  u[0xFE] = 0xBF;                                                                  // ώ
-  u[0xFA] = 0xDA;                                                                  // ϊ
-  u[0xFB] = 0xDB;                                                                  // ϋ
+  u[0xF2] = 0xD3;  // ς -> Σ
+  u[0xDC] = 0xA2;  // ά
+  u[0xDD] = 0xB8;  // έ
+  u[0xDE] = 0xB9;  // ή
+  u[0xDF] = 0xBA;  // ί
+  u[0xFC] = 0xBC;  // ό
+  u[0xFD] = 0xBE;  // ύ
+  u[0xFE] = 0xBF;  // ώ
+  u[0xFA] = 0xDA;  // ϊ
+  u[0xFB] = 0xDB;  // ϋ
   return u;
 }
 constexpr auto kUpper = makeUpper();
@@ -44,24 +44,10 @@ constexpr std::array<unsigned char, 256> makeAtono()
 {
   std::array<unsigned char, 256> a{};
   for (int c = 0; c < 256; ++c) a[c] = static_cast<unsigned char>(c);
-  a[0xA2] = 0xC1;
-  a[0xB8] = 0xC5;
-  a[0xB9] = 0xC7;
-  a[0xBA] = 0xC9;
-  a[0xBC] = 0xCF;
-  a[0xBE] = 0xD5;
-  a[0xBF] = 0xD9;
-  a[0xC0] = 0xE9;
-  a[0xDC] = 0xE1;
-  a[0xDD] = 0xE5;
-  a[0xDE] = 0xE7;
-  a[0xDF] = 0xE9;
-  a[0xE0] = 0xF5;
-  a[0xFA] = 0xE9;
-  a[0xFB] = 0xF5;
-  a[0xFC] = 0xEF;
-  a[0xFD] = 0xF5;
-  a[0xFE] = 0xF9;
+  a[0xA2] = 0xC1; a[0xB8] = 0xC5; a[0xB9] = 0xC7; a[0xBA] = 0xC9; a[0xBC] = 0xCF;
+  a[0xBE] = 0xD5; a[0xBF] = 0xD9; a[0xC0] = 0xE9; a[0xDC] = 0xE1; a[0xDD] = 0xE5;
+  a[0xDE] = 0xE7; a[0xDF] = 0xE9; a[0xE0] = 0xF5; a[0xFA] = 0xE9; a[0xFB] = 0xF5;
+  a[0xFC] = 0xEF; a[0xFD] = 0xF5; a[0xFE] = 0xF9;
   return a;
 }
 constexpr auto kAtono = makeAtono();
@@ -74,45 +60,21 @@ Text mapChars(std::string_view text, F f)
   return out;
 }
 
-bool isTrimmed(char c)
-{
-  return static_cast<unsigned char>(c) <= 0x20;
-}
+bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
 }  // namespace
 
-bool isWordChar(unsigned char c)
-{
-  return kWordChars[c];
-}
+bool isWordChar(unsigned char c) { return kWordChars[c]; }
 
-char upperChar(char c)
-{
-  return static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
-}
-Text Upper(std::string_view text)
-{
-  return mapChars(text, upperChar);
-}
+char upperChar(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
+Text Upper(std::string_view text) { return mapChars(text, upperChar); }
 
-char atonoChar(char c)
-{
-  return static_cast<char>(kAtono[static_cast<unsigned char>(c)]);
-}
-Text Atono(std::string_view text)
-{
-  return mapChars(text, atonoChar);
-}
+char atonoChar(char c) { return static_cast<char>(kAtono[static_cast<unsigned char>(c)]); }
+Text Atono(std::string_view text) { return mapChars(text, atonoChar); }
 
-char normalisedChar(char c)
-{
-  return upperChar(atonoChar(c));
-}
+char normalisedChar(char c) { return upperChar(atonoChar(c)); }
 
-Text Normalised(std::string_view text)
-{
-  return mapChars(text, normalisedChar);
-}
+Text Normalised(std::string_view text) { return mapChars(text, normalisedChar); }
 
 bool SameName(std::string_view a, std::string_view b)
 {
@@ -144,10 +106,7 @@ std::string_view TrimmedView(std::string_view text)
   return text.substr(b, e - b);
 }
 
-Text Trim(std::string_view text)
-{
-  return Text(TrimmedView(text));
-}
+Text Trim(std::string_view text) { return Text(TrimmedView(text)); }
 
 int LeadingBlanks(std::string_view text)
 {

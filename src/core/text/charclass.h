@@ -6,10 +6,7 @@ namespace kyps {
 
 // Letters, digits and the underscore: the characters a word (name or keyword) is made of.
 bool isWordChar(unsigned char c);
-inline bool isWordChar(char c)
-{
-  return isWordChar(static_cast<unsigned char>(c));
-}
+inline bool isWordChar(char c) { return isWordChar(static_cast<unsigned char>(c)); }
 
 // Small letters become capitals, accented small vowels accented capitals
 // ("ά" -> "Ά"), final "ς" becomes "Σ"; "ΐ" and "ΰ" have no capital.
