@@ -5,9 +5,11 @@
 namespace kyps {
 namespace {
 
-SavedRowCells cellsOf(const StrucRow2& row)
+// The row's cells, moved out: the row gets others at once.
+SavedRowCells takeCells(StrucRow2& row)
 {
-  return {row.p1, row.p2, row.p3, row.p4, row.leap3, row.backupP3, row.backupP4, row.backupTarget};
+  return {std::move(row.p1),    std::move(row.p2),       std::move(row.p3),       std::move(row.p4),
+          std::move(row.leap3), std::move(row.backupP3), std::move(row.backupP4), std::move(row.backupTarget)};
 }
 
 void setCells(StrucRow2& row, SavedRowCells&& c)
@@ -46,7 +48,7 @@ void EnterModuleCells(Session& s, CallFrame& frame)
   for (int r = frame.FirstRow; r <= frame.endRow; ++r) {
     StrucRow2& row = s.StrucTable2[r];
     if (unchanged(row, e.pristine[r])) continue;
-    frame.callerCells.emplace_back(r, cellsOf(row));
+    frame.callerCells.emplace_back(r, takeCells(row));
     setCells(row, SavedRowCells(e.pristine[r]));
   }
 }

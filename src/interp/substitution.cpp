@@ -7,14 +7,15 @@
 namespace kyps {
 namespace {
 
-// Where the call stands in the cell (both accent-stripped capitals), outside
-// string constants and not as the tail of a longer name ("ΑΦ(2)" is no call
-// of Φ); npos when nowhere. What follows its closing parenthesis does not
-// matter.
-size_t findCall(const Text& cell, const Text& call)
+// Where the call stands in the cell (the call in accent-stripped capitals,
+// the cell compared as names are compared), outside string constants and
+// not as the tail of a longer name ("ΑΦ(2)" is no call of Φ); npos when
+// nowhere. What follows its closing parenthesis does not matter.
+size_t findCall(std::string_view cell, const Text& call)
 {
-  for (size_t at = cell.find(call); at != Text::npos; at = cell.find(call, at + 1)) {
-    const bool nameStarts = at == 0 || !isWordChar(cell[at - 1]);
+  for (size_t at = 0; at + call.size() <= cell.size(); ++at) {
+    if (normalisedChar(cell[at]) != call[0] || !SameName(cell.substr(at, call.size()), call)) continue;
+    const bool nameStarts = at == 0 || !isWordChar(normalisedChar(cell[at - 1]));
     if (nameStarts && !inQuotes(cell, static_cast<int>(at) + 1)) return at;
   }
   return Text::npos;
@@ -22,12 +23,12 @@ size_t findCall(const Text& cell, const Text& call)
 
 bool substitute(Text& cell, Text& backup, const Text& call, const Text& literal)
 {
-  size_t at = findCall(Normalised(cell), call);
+  size_t at = findCall(cell, call);
   if (at == Text::npos) return false;
   if (backup.empty()) backup = cell;
   while (at != Text::npos) {
     cell.replace(at, call.size(), literal);
-    at = findCall(Normalised(cell), call);
+    at = findCall(cell, call);
   }
   return true;
 }
