@@ -30,35 +30,79 @@ bool unchanged(const StrucRow2& row, const SavedRowCells& c)
          row.backupP3 == c.backupP3 && row.backupP4 == c.backupP4 && row.backupTarget == c.backupTarget;
 }
 
-bool activeBelow(const Session& s, int header)
+ModuleActivations& activationsOf(Session& s, int header)
 {
-  const auto& frames = s.calls.frames;
-  for (size_t i = 0; i + 1 < frames.size(); ++i)
-    if (frames[i].FirstRow == header) return true;
+  std::vector<ModuleActivations>& modules = s.calls.modules;
+  if (modules.size() <= static_cast<size_t>(header)) modules.resize(static_cast<size_t>(header) + 1);
+  return modules[static_cast<size_t>(header)];
+}
+
+// Statements rewrite the cells of these rows only: the rows of ΑΝ and
+// ΕΠΙΛΕΞΕ (branch marks, the selector) and the rows whose cells hold a call,
+// which the call's result is put into.
+bool mayBeRewritten(Op op, const SavedRowCells& c)
+{
+  switch (op) {
+    case Op::If:
+    case Op::ElseIf:
+    case Op::Else:
+    case Op::EndIf:
+    case Op::Select:
+    case Op::Case:
+    case Op::CaseElse:
+    case Op::EndSelect:
+      return true;
+    default:
+      break;
+  }
+  for (const Text* cell : {&c.p1, &c.p2, &c.p3, &c.p4})
+    if (cell->find('(') != Text::npos) return true;
   return false;
+}
+
+// Visits the rows of the frame's module whose cells may differ from the
+// cells as the checks left them, in order. The reference evaluation (the
+// quick evaluation off) compares every row, so that the comparison of the
+// two shows a row that the list missed.
+template <class Visit>
+void forRewritableRows(Session& s, const CallFrame& frame, Visit visit)
+{
+  if (!s.parse.quickEvaluation) {
+    for (int r = frame.FirstRow; r <= frame.endRow; ++r) visit(r);
+    return;
+  }
+  ModuleActivations& module = activationsOf(s, frame.FirstRow);
+  if (!module.rewritableFound) {
+    const ExecState& e = Exec(s);
+    for (int r = frame.FirstRow; r <= frame.endRow; ++r)
+      if (mayBeRewritten(e.rows[r].op, e.pristine[r])) module.rewritable.push_back(r);
+    module.rewritableFound = true;
+  }
+  for (int r : module.rewritable) visit(r);
 }
 
 }  // namespace
 
 void EnterModuleCells(Session& s, CallFrame& frame)
 {
-  if (!activeBelow(s, frame.FirstRow)) return;
+  if (++activationsOf(s, frame.FirstRow).active < 2) return;  // not active further down the stack
   const ExecState& e = Exec(s);
   frame.keptCallerCells = true;
-  for (int r = frame.FirstRow; r <= frame.endRow; ++r) {
+  forRewritableRows(s, frame, [&](int r) {
     StrucRow2& row = s.StrucTable2[r];
-    if (unchanged(row, e.pristine[r])) continue;
+    if (unchanged(row, e.pristine[r])) return;
     frame.callerCells.emplace_back(r, takeCells(row));
     setCells(row, SavedRowCells(e.pristine[r]));
-  }
+  });
 }
 
 void LeaveModuleCells(Session& s, CallFrame& frame)
 {
+  --activationsOf(s, frame.FirstRow).active;
   if (!frame.keptCallerCells) return;
   const ExecState& e = Exec(s);
   auto kept = frame.callerCells.begin();
-  for (int r = frame.FirstRow; r <= frame.endRow; ++r) {
+  forRewritableRows(s, frame, [&](int r) {
     StrucRow2& row = s.StrucTable2[r];
     if (kept != frame.callerCells.end() && kept->first == r) {
       setCells(row, std::move(kept->second));
@@ -66,7 +110,7 @@ void LeaveModuleCells(Session& s, CallFrame& frame)
     } else if (!unchanged(row, e.pristine[r])) {
       setCells(row, SavedRowCells(e.pristine[r]));
     }
-  }
+  });
   frame.callerCells.clear();
   frame.keptCallerCells = false;
 }

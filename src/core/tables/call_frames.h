@@ -43,6 +43,15 @@ struct CallFrame : Tmodule {
   bool keptCallerCells = false;
 };
 
+// What the calls keep of one module during a run.
+struct ModuleActivations {
+  int active = 0;  // its activations under way
+  // The rows of the module whose cells a statement may rewrite, in order;
+  // found at its first recursive entry.
+  std::vector<int> rewritable;
+  bool rewritableFound = false;
+};
+
 struct CallStack {
   std::vector<CallFrame> frames;  // the main program's first, the innermost last
   ArgumentList args;              // built by the latest call
@@ -53,6 +62,7 @@ struct CallStack {
   // The row a function has just returned into: the statement runs again
   // with the result, which is no new arrival at its line. 0 when none.
   int resumedRow = 0;
+  std::vector<ModuleActivations> modules;  // by the module's header row
 };
 
 }  // namespace kyps
