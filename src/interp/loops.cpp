@@ -18,7 +18,7 @@ void ExecuteWhile(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
   Value v;
-  if (!Evaluate(s, row.p1, static_cast<int>(row.Cmd.size()), v)) return;
+  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   TraceStep(s, TestMarker(), v.text);
   if (v.text == FalseText()) GoPast(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
   RestoreCells(s, r);
@@ -28,7 +28,7 @@ void ExecuteUntil(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
   Value v;
-  if (!Evaluate(s, row.p1, static_cast<int>(row.Cmd.size()), v)) return;
+  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   TraceStep(s, TestMarker(), v.text);
   if (v.text == FalseText()) GoBefore(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
   RestoreCells(s, r);
@@ -115,9 +115,9 @@ void ExecuteFor(Session& s, int r)
   const int p3At = CellOffset({static_cast<size_t>(p2At), row.p2.size(), 5});
   const int p4At = CellOffset({static_cast<size_t>(p3At), row.p3.size(), 7});
   Value start, end, step;
-  if (starting && !Evaluate(s, row.p2, p2At, start)) return;
-  if (!Evaluate(s, row.p3, p3At, end)) return;
-  if (!Evaluate(s, row.p4, p4At, step)) return;
+  if (starting && !EvaluateCell(s, r, Cell::P2, p2At, start)) return;
+  if (!EvaluateCell(s, r, Cell::P3, p3At, end)) return;
+  if (!EvaluateCell(s, r, Cell::P4, p4At, step)) return;
   Text counter;
   if (!TargetDesignator(s, r, static_cast<int>(row.Cmd.size()), counter)) return;
   int& storeHint = Exec(s).rows[r].storeHint;
