@@ -438,6 +438,15 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
   return true;
 }
 
+bool EvaluateQuickInteger(const Session& s, const QuickExpression& e, std::int64_t& value)
+{
+  Slot slots[kMaxSteps];
+  const size_t n = e.steps.size();
+  if (!runSteps(s, e, n, slots) || slots[n - 1].type != QType::Integer) return false;
+  value = slots[n - 1].number;
+  return true;
+}
+
 std::shared_ptr<const QuickExpression> QuickInteger(std::int64_t value)
 {
   QuickExpression e;

@@ -79,6 +79,10 @@ std::shared_ptr<const QuickExpression> QuickInteger(std::int64_t value);
 // integer inside the array's bounds; false, with nothing changed, otherwise.
 bool QuickElementRow(const Session& s, const QuickExpression& e, int& row, Text& designator);
 
+// Evaluates steps that give an integer into it; false, with nothing
+// changed, when they give up or give anything else.
+bool EvaluateQuickInteger(const Session& s, const QuickExpression& e, std::int64_t& value);
+
 // Evaluates the steps into value and type (the plural type word); false,
 // with nothing changed, when the semantic actions must do it.
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type);

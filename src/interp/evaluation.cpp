@@ -82,21 +82,56 @@ const Text& cellText(const StrucRow2& row, Cell cell)
 
 }  // namespace
 
+namespace {
+
+// The cell's code, learnt again when the cell holds another text.
+CellCode& codeOf(Session& s, int r, Cell cell, const Text& text, bool& known)
+{
+  CellCode& code = Exec(s).rows[static_cast<size_t>(r)].cells[static_cast<size_t>(cell)];
+  known = code.source.size() == text.size() && code.source == text;
+  return code;
+}
+
+void learn(Session& s, CellCode& code, const Text& text)
+{
+  code.source = text;
+  code.quick = QuickExpressionOf(s, text);
+  const std::string_view literal = trimmedView(text);
+  code.literal = isPlainInteger(literal) ? ReadInteger(literal) : std::nullopt;
+}
+
+}  // namespace
+
 bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
 {
   const Text& text = cellText(s.StrucTable2[r], cell);
-  CellCode& code = Exec(s).rows[static_cast<size_t>(r)].cells[static_cast<size_t>(cell)];
-  const bool known = code.source.size() == text.size() && code.source == text;
+  bool known = false;
+  CellCode& code = codeOf(s, r, cell, text, known);
   if (known && code.quick && QuickEvaluationAllowed(s)) {
     s.calls.handedOver = false;
     if (EvaluateQuick(s, *code.quick, out.text, out.type)) return true;
   }
   const bool done = Evaluate(s, text, offset, out);
-  if (!known) {
-    code.source = text;
-    code.quick = QuickExpressionOf(s, text);
-  }
+  if (!known) learn(s, code, text);
   return done;
+}
+
+CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& out, std::int64_t& number)
+{
+  const Text& text = cellText(s.StrucTable2[r], cell);
+  bool known = false;
+  CellCode& code = codeOf(s, r, cell, text, known);
+  if (known && code.literal && !TraceWanted(s)) {
+    number = *code.literal;
+    return CellValue::Integer;
+  }
+  if (known && code.quick && QuickEvaluationAllowed(s) && EvaluateQuickInteger(s, *code.quick, number)) {
+    s.calls.handedOver = false;
+    return CellValue::Integer;
+  }
+  const bool done = Evaluate(s, text, offset, out);
+  if (!known) learn(s, code, text);
+  return done ? CellValue::Evaluated : CellValue::HandedOver;
 }
 
 namespace {

@@ -23,6 +23,13 @@ bool Evaluate(Session& s, std::string_view text, int offset, Value& out);
 // only quicker when the row evaluated the same text before.
 bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out);
 
+// The same for a cell whose value is wanted as a number: Integer, with
+// `number` set, when the cell is an integer literal or its quick evaluation
+// gives an integer; otherwise Evaluated, with out set as EvaluateCell sets
+// it, or HandedOver.
+enum class CellValue { Integer, Evaluated, HandedOver };
+CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& out, std::int64_t& number);
+
 // The designator of a target cell: "α" for a variable, "Π[4,2]" for the
 // element Π[ι+1, 2] while ι holds 3, its indexes evaluated in order and
 // written in decimal. False when an index handed a call over.

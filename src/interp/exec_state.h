@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/session.h"
@@ -55,6 +56,7 @@ enum class Cell : std::uint8_t { P1, P2, P3, P4 };
 struct CellCode {
   Text source;
   std::shared_ptr<const QuickExpression> quick;
+  std::optional<std::int64_t> literal;  // the source is a plain integer literal
 };
 
 struct ExecRow {
