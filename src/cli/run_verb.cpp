@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 #include "core/program_file.h"
 #include "core/text/charclass.h"
@@ -152,7 +155,10 @@ int runLoop(Session& s, ConsoleWriter& ui, const RunOptions& o, std::istream& in
       Termatismos_Action(s);
       return kUnusable;
     }
-    ExecTimerTimer(s);
+    // The output's state is looked at between stretches of ticks.
+    constexpr std::int64_t kStretch = 4096;
+    const std::int64_t left = o.maxTicks >= 0 ? o.maxTicks - Exec(s).ticks : kStretch;
+    ExecTimerTicks(s, static_cast<int>(std::min(left, kStretch)), std::numeric_limits<int>::max());
   }
   return NoError(s) ? kOk : kProgramError;
 }

@@ -7,9 +7,9 @@
 #include "core/text/charclass.h"
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
-#include "report/markup.h"
 #include "expr_errors.h"
 #include "quick_search.h"
+#include "report/markup.h"
 #include "trace.h"
 #include "values.h"
 
@@ -21,13 +21,15 @@ constexpr char kDegree = '\xB0';  // "°": an index whose value is not known yet
 // The row is an element of the array that the name stands for as a whole.
 bool isElementOf(std::string_view rowName, std::string_view name)
 {
-  return rowName.find('[') != std::string_view::npos && SameName(unArrayedView(rowName), name) && isArray(rowName);
+  return rowName.find('[') != std::string_view::npos && SameName(unArrayedView(rowName), name) &&
+         isArray(rowName);
 }
 
 // A kind that reads as an integer is a variable's.
 Text kindOf(const Text& info)
 {
-  if (!info.empty() && (std::isdigit(static_cast<unsigned char>(info[0])) || info[0] == '-' || info[0] == '+') &&
+  if (!info.empty() &&
+      (std::isdigit(static_cast<unsigned char>(info[0])) || info[0] == '-' || info[0] == '+') &&
       TypeOfValue(info) == IntegerType())
     return CP("ΜΕΤΑΒΛΗΤΗ");
   return info;
@@ -37,7 +39,8 @@ Text kindOf(const Text& info)
 std::string_view bareName(std::string_view t)
 {
   if (t.size() >= 2)
-    while (!t.empty() && t.front() == '(' && t.back() == ')') t = t.size() == 1 ? std::string_view{} : t.substr(1, t.size() - 2);
+    while (!t.empty() && t.front() == '(' && t.back() == ')')
+      t = t.size() == 1 ? std::string_view{} : t.substr(1, t.size() - 2);
   while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
   while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
   return t;
@@ -46,9 +49,9 @@ std::string_view bareName(std::string_view t)
 // The store holds singular type words: "ΑΚΕΡΑΙΑ" -> "ΑΚΕΡΑΙΕΣ".
 const Text& pluralOf(const Text& type)
 {
-  constexpr std::string_view kInteger = "\xC1\xCA\xC5\xD1\xC1\xC9\xC1";                 // ΑΚΕΡΑΙΑ
+  constexpr std::string_view kInteger = "\xC1\xCA\xC5\xD1\xC1\xC9\xC1";                // ΑΚΕΡΑΙΑ
   constexpr std::string_view kReal = "\xD0\xD1\xC1\xC3\xCC\xC1\xD4\xC9\xCA\xC7";       // ΠΡΑΓΜΑΤΙΚΗ
-  constexpr std::string_view kBoolean = "\xCB\xCF\xC3\xC9\xCA\xC7";                     // ΛΟΓΙΚΗ
+  constexpr std::string_view kBoolean = "\xCB\xCF\xC3\xC9\xCA\xC7";                    // ΛΟΓΙΚΗ
   constexpr std::string_view kCharacter = "\xD7\xC1\xD1\xC1\xCA\xD4\xC7\xD1\xC1\xD3";  // ΧΑΡΑΚΤΗΡΑΣ
   const std::string_view t = type;
   if (t == kInteger) return IntegerType();
@@ -83,10 +86,14 @@ bool lookUpCheckTime(Session& s, Tsymrec& sym, const Text& name, bool noValue)
     if (score != 6) continue;
     sym.Line = row.Line;
     sym.Name = row.Name;
-    if (wholeArray) sym.Type = PrettyArray(row.Type, ArrayParams(row.Name));
-    else sym.Type = row.Type;
-    if (noValue || wholeArray) sym.Value.clear();
-    else sym.Value = row.Value;
+    if (wholeArray)
+      sym.Type = PrettyArray(row.Type, ArrayParams(row.Name));
+    else
+      sym.Type = row.Type;
+    if (noValue || wholeArray)
+      sym.Value.clear();
+    else
+      sym.Value = row.Value;
     sym.Module = row.Module;
     sym.Info = kind;
     return true;
@@ -127,7 +134,9 @@ StoreMatch matchInStore(const Session& s, std::string_view name)
   }
   const TQuickSymArr& index = s.quickIndex[static_cast<size_t>(s.currentActivation) - 1];
   const QuickHit hit = BinSearch(index, key);
-  const int row = hit.index < 0 ? -1 : hit.inArrayList ? hit.index : index.names[static_cast<size_t>(hit.index)].row;
+  const int row = hit.index < 0     ? -1
+                  : hit.inArrayList ? hit.index
+                                    : index.names[static_cast<size_t>(hit.index)].row;
   if (row < 0 || row >= static_cast<int>(s.symtable2.size())) return {};
   const StoreRow& r = s.symtable2[static_cast<size_t>(row)];
   // The name list holds every row's own name, normalised: a hit there is the row.
@@ -143,14 +152,16 @@ void readingRow(Session& s, const StoreMatch& m, bool noValue, int position, int
 {
   traceResult(s, "2", true);
   const bool unassigned = !m.wholeArray && !noValue && m.row->Value.empty();
-  if (unassigned && !s.parse.noUninitialisedCheck && NextNoSpaceChar(s.parse.expression, position + length) != '(')
+  if (unassigned && !s.parse.noUninitialisedCheck &&
+      NextNoSpaceChar(s.parse.expression, position + length) != '(')
     reportUninitialised(s, m.row->Name, position, length);
 }
 
 void traceLookingUp(Session& s, std::string_view name, const Text& module)
 {
   if (TraceWanted(s))
-    Trace(s, "  LookingUp" + Text(s.run.ExecActive ? "2" : "1") + " symbol:  #" + Text(name) + "# in #" + module + "#");
+    Trace(s, "  LookingUp" + Text(s.run.ExecActive ? "2" : "1") + " symbol:  #" + Text(name) + "# in #" +
+                 module + "#");
 }
 
 }  // namespace
@@ -180,10 +191,14 @@ bool LookUpSymbol(Session& s, Tsymrec& sym, int position, int length)
   }
   const StoreRow& r = *m.row;
   sym.Name = r.Name;
-  if (m.wholeArray) sym.Type = PrettyArray(pluralOf(r.Type), ArrayParams(r.Name));
-  else sym.Type = pluralOf(r.Type);
-  if (noValue || m.wholeArray) sym.Value.clear();
-  else sym.Value = r.Value;
+  if (m.wholeArray)
+    sym.Type = PrettyArray(pluralOf(r.Type), ArrayParams(r.Name));
+  else
+    sym.Type = pluralOf(r.Type);
+  if (noValue || m.wholeArray)
+    sym.Value.clear();
+  else
+    sym.Value = r.Value;
   sym.Module = r.Module;
   readingRow(s, m, noValue, position, length);
   return true;
@@ -214,10 +229,14 @@ bool LookUpName(Session& s, std::string_view name, int position, int length, Tex
     traceResult(s, "2", false);
     return false;
   }
-  if (m.wholeArray) type = PrettyArray(pluralOf(m.row->Type), ArrayParams(m.row->Name));
-  else type = pluralOf(m.row->Type);
-  if (m.wholeArray) value.clear();
-  else value = m.row->Value;
+  if (m.wholeArray)
+    type = PrettyArray(pluralOf(m.row->Type), ArrayParams(m.row->Name));
+  else
+    type = pluralOf(m.row->Type);
+  if (m.wholeArray)
+    value.clear();
+  else
+    value = m.row->Value;
   readingRow(s, m, false, position, length);
   return true;
 }
@@ -226,6 +245,12 @@ const StoreRow* FindScalarInStore(const Session& s, std::string_view name)
 {
   const StoreMatch m = matchInStore(s, name);
   return m.wholeArray ? nullptr : m.row;
+}
+
+const StoreRow* FindArrayInStore(const Session& s, std::string_view name)
+{
+  const StoreMatch m = matchInStore(s, name);
+  return m.wholeArray ? m.row : nullptr;
 }
 
 const Text& PluralStoreType(const Text& type)

@@ -28,6 +28,9 @@ bool LookUpName(Session& s, std::string_view name, int position, int length, Tex
 // running activation named so, as LookUpName finds it; none for a whole
 // array or a name the store lacks. Reports nothing.
 const StoreRow* FindScalarInStore(const Session& s, std::string_view name);
+// While a program runs: the store row of the last element of the running
+// activation's array named so ("Π[10,5]" for Π), none for any other name.
+const StoreRow* FindArrayInStore(const Session& s, std::string_view name);
 // The plural type word of a store row's singular one: "ΑΚΕΡΑΙΑ" -> "ΑΚΕΡΑΙΕΣ".
 const Text& PluralStoreType(const Text& type);
 

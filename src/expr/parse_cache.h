@@ -42,7 +42,7 @@ struct RecordedParse {
   // has one.
   Text alpha;
   int start = 0;
-  std::optional<QuickExpression> quick;
+  std::shared_ptr<const QuickExpression> quick;
 };
 
 class ParseCache {

@@ -2,12 +2,27 @@
 
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
-#include "report/markup.h"
 #include "parser.h"
+#include "report/markup.h"
 #include "trace.h"
 #include "values.h"
 
 namespace kyps {
+
+// The quick evaluation stands in for the actions only while a program runs
+// and nothing but the value is asked for: no trace, no constants-only check.
+bool QuickEvaluationAllowed(const Session& s)
+{
+  return s.parse.quickEvaluation && s.run.ExecActive && !s.parse.constantsOnly && !TraceWanted(s);
+}
+
+std::shared_ptr<const QuickExpression> QuickExpressionOf(Session& s, std::string_view text)
+{
+  if (!s.parseCache) return nullptr;
+  const RecordedParse* recorded = s.parseCache->find(text);
+  return recorded ? recorded->quick : nullptr;
+}
+
 namespace {
 
 void clear(ParseResult& r)
@@ -25,13 +40,6 @@ void traceOutcome(Session& s)
   Trace(s, " parser.start = " + std::to_string(r.start));
   Trace(s, " parser.spaces = " + std::to_string(r.spaces));
   s.ui->traceLine({});
-}
-
-// The quick evaluation stands in for the actions only while a program runs
-// and nothing but the value is asked for: no trace, no constants-only check.
-bool quickAllowed(const Session& s)
-{
-  return s.parse.quickEvaluation && s.run.ExecActive && !s.parse.constantsOnly && !TraceWanted(s);
 }
 
 // A parse that ends at a call handed over is kept and replayed while a
@@ -68,7 +76,7 @@ void run(Session& s, std::string_view text)
   ParseCache& cache = *s.parseCache;
   RecordedParse* recorded = cache.find(text);
   if (recorded && (!recorded->endsAtCall || callsReplayable(s))) {
-    if (recorded->quick && quickAllowed(s) && runQuick(s, *recorded)) return;
+    if (recorded->quick && QuickEvaluationAllowed(s) && runQuick(s, *recorded)) return;
     struct InUse {
       explicit InUse(RecordedParse& r) : r(r) { r.inUse = true; }
       ~InUse() { r.inUse = false; }
@@ -100,7 +108,10 @@ void ParseExpr(Session& s, std::string_view text, int offset, bool arrayIndex, b
   s.parse.arrayIndex = arrayIndex;
   s.parse.constantsOnly = constantsOnly;
   struct ExpressionScope {  // the text is a setting of this call only
-    ExpressionScope(ParseSettings& p, std::string_view text) : p(p), outer(p.expression) { p.expression = text; }
+    ExpressionScope(ParseSettings& p, std::string_view text) : p(p), outer(p.expression)
+    {
+      p.expression = text;
+    }
     ~ExpressionScope() { p.expression = outer; }
     ParseSettings& p;
     std::string_view outer;

@@ -1,5 +1,7 @@
 #pragma once
 // The one door to expression evaluation.
+#include <memory>
+
 #include "core/session.h"
 
 namespace kyps {
@@ -14,6 +16,16 @@ namespace kyps {
 // expressions are evaluated they end only this evaluation, and their texts
 // are in s.parseResult.message, detail and hint. An empty text leaves every
 // field empty.
-void ParseExpr(Session& s, std::string_view text, int offset, bool arrayIndex = false, bool constantsOnly = false);
+void ParseExpr(Session& s, std::string_view text, int offset, bool arrayIndex = false,
+               bool constantsOnly = false);
+
+struct QuickExpression;
+
+// A statement that evaluates the same text again and again may keep the
+// text's quick evaluation (none when the text has none or was never parsed
+// to the end) and use it in place of ParseExpr while QuickEvaluationAllowed:
+// its value and type are those ParseExpr would give, whenever it gives one.
+std::shared_ptr<const QuickExpression> QuickExpressionOf(Session& s, std::string_view text);
+bool QuickEvaluationAllowed(const Session& s);
 
 }  // namespace kyps

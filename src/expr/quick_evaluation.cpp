@@ -3,7 +3,10 @@
 #include <unordered_map>
 
 #include "arithmetic.h"
+#include "core/arrays.h"
+#include "core/lists.h"
 #include "core/names.h"
+#include "core/text/charclass.h"
 #include "core/vocabulary.h"
 #include "derived_type.h"
 #include "lookup.h"
@@ -55,6 +58,17 @@ std::optional<Op> binaryOp(Rule rule, Operator o)
   }
 }
 
+QuickStep made(Op op, int a, int b, std::int64_t number, Text name = {})
+{
+  QuickStep s;
+  s.op = op;
+  s.a = a;
+  s.b = b;
+  s.number = number;
+  s.name = std::move(name);
+  return s;
+}
+
 // What a record of the recorded run stands for: a step, or nothing known.
 class Compiler {
  public:
@@ -104,13 +118,13 @@ class Compiler {
     switch (ev.rule) {
       case Rule::IntegerLiteral: {
         const auto v = ReadInteger(token(ev.a));
-        return v && add(ev.result, {Op::Integer, -1, -1, *v, {}, {}});
+        return v && add(ev.result, made(Op::Integer, -1, -1, *v));
       }
       case Rule::Identifier: {
         const Text& name = token(ev.a);
-        if (isBooleanText(name)) return add(ev.result, {Op::Boolean, -1, -1, isTrueText(name) ? 1 : 0, {}, {}});
+        if (isBooleanText(name)) return add(ev.result, made(Op::Boolean, -1, -1, isTrueText(name) ? 1 : 0));
         if (isCommand(name) || isInternFunc(name)) return false;
-        return add(ev.result, {Op::Variable, -1, -1, 0, name, {}});
+        return add(ev.result, made(Op::Variable, -1, -1, 0, name));
       }
       case Rule::VariableAccess:
       case Rule::Parenthesised:
@@ -118,9 +132,10 @@ class Compiler {
       case Rule::Signed: {
         const Operator o = OperatorOf(token(ev.a));
         if (o == Operator::Plus) return same(ev.result, ev.b);
-        return o == Operator::Minus && step(ev.b) >= 0 && add(ev.result, {Op::Negate, step(ev.b), -1, 0, {}, {}});
+        return o == Operator::Minus && step(ev.b) >= 0 && add(ev.result, made(Op::Negate, step(ev.b), -1, 0));
       }
-      case Rule::IndexExpr: return same(ev.result, ev.a);
+      case Rule::IndexExpr:
+        return same(ev.result, ev.a);
       case Rule::IndexList: {
         std::vector<int> list = listOf(ev.a);
         if (list.empty() || step(ev.b) < 0) return false;
@@ -131,21 +146,22 @@ class Compiler {
       case Rule::ArrayElement: {
         const int array = step(ev.a);
         std::vector<int> indexes = listOf(ev.b);
-        if (array < 0 || e_.steps[static_cast<size_t>(array)].op != Op::Variable || indexes.empty()) return false;
+        if (array < 0 || e_.steps[static_cast<size_t>(array)].op != Op::Variable || indexes.empty())
+          return false;
         e_.steps[static_cast<size_t>(array)].op = Op::ArrayName;
-        QuickStep element{Op::Element, -1, -1, 0, e_.steps[static_cast<size_t>(array)].name, {}};
+        QuickStep element = made(Op::Element, -1, -1, 0, e_.steps[static_cast<size_t>(array)].name);
         element.indexes = std::move(indexes);
         return add(ev.result, std::move(element));
       }
       case Rule::Negation:
-        return step(ev.b) >= 0 && add(ev.result, {Op::Not, step(ev.b), -1, 0, {}, {}});
+        return step(ev.b) >= 0 && add(ev.result, made(Op::Not, step(ev.b), -1, 0));
       case Rule::Additive:
       case Rule::Multiplicative:
       case Rule::Comparison:
       case Rule::Logical: {
         const auto op = binaryOp(ev.rule, OperatorOf(token(ev.b)));
         return op && step(ev.a) >= 0 && step(ev.c) >= 0 &&
-               add(ev.result, {*op, step(ev.a), step(ev.c), 0, {}, {}});
+               add(ev.result, made(*op, step(ev.a), step(ev.c), 0));
       }
       default:
         return false;  // elements, calls, lists, reals, powers
@@ -192,22 +208,108 @@ bool holds(Op op, std::int64_t a, std::int64_t b)
   }
 }
 
-bool variable(const Session& s, std::string_view name, Slot& out)
+// The running activation's index, given its serial.
+const TQuickSymArr* innermostIndex(const Session& s)
 {
-  const StoreRow* row = FindScalarInStore(s, name);
-  if (!row || row->Value.empty()) return false;
-  const Kind kind = KindOf(PluralStoreType(row->Type));
+  if (s.currentActivation < 1 || s.currentActivation > static_cast<int>(s.quickIndex.size())) return nullptr;
+  const TQuickSymArr& index = s.quickIndex[static_cast<size_t>(s.currentActivation) - 1];
+  static std::uint64_t lastSerial = 0;
+  if (index.serial == 0) index.serial = ++lastSerial;
+  return &index;
+}
+
+int rowOf(const Session& s, const StoreRow* row)
+{
+  return row ? static_cast<int>(row - s.symtable2.data()) : -1;
+}
+
+// An array's rows are its elements in row-major order, ending with the one
+// whose indexes are its sizes.
+void findArray(const Session& s, const Text& name, QuickStep::Found& f)
+{
+  const StoreRow* last = FindArrayInStore(s, name);
+  if (!last) return;
+  const Text sizes = ArrayParams(last->Name);
+  std::int64_t count = 1;
+  for (int k = 1, n = ParamsNum(sizes); k <= n; ++k) {
+    const auto size = ReadInteger(Trim(Param(sizes, k)));
+    if (!size || *size < 1 || count > (std::int64_t{1} << 40)) return;
+    f.sizes.push_back(*size);
+    count *= *size;
+  }
+  const int first = rowOf(s, last) - static_cast<int>(count) + 1;
+  Text firstName = name + '[';
+  for (size_t k = 0; k < f.sizes.size(); ++k) firstName += k > 0 ? ",1" : "1";
+  firstName += ']';
+  if (first < 0 || !SameName(s.symtable2[static_cast<size_t>(first)].Name, firstName)) return;
+  f.row = first;
+  f.kind = KindOf(PluralStoreType(last->Type));
+}
+
+// The step's variable or array in the running activation, found again only
+// when the activation changed.
+const QuickStep::Found* found(const Session& s, const QuickStep& st)
+{
+  const TQuickSymArr* index = innermostIndex(s);
+  if (!index) return nullptr;
+  QuickStep::Found& f = st.found;
+  if (f.activation != index->serial || f.names != index->names.size()) {
+    f = QuickStep::Found{};
+    f.activation = index->serial;
+    f.names = index->names.size();
+    if (st.op == Op::Element) {
+      findArray(s, st.name, f);
+    } else if (const StoreRow* row = FindScalarInStore(s, st.name)) {
+      f.row = rowOf(s, row);
+      f.kind = KindOf(PluralStoreType(row->Type));
+    }
+  }
+  return f.row >= 0 && static_cast<size_t>(f.row) < s.symtable2.size() ? &f : nullptr;
+}
+
+bool valueOf(const StoreRow& row, Kind kind, Slot& out)
+{
+  if (row.Value.empty()) return false;
   if (kind == Kind::Integer) {
-    const auto v = ReadInteger(row->Value);
+    const auto v = ReadInteger(row.Value);
     if (!v) return false;
-    out = {QType::Integer, *v, row};
+    out = {QType::Integer, *v, &row};
     return true;
   }
-  if (kind == Kind::Boolean && isBooleanText(row->Value)) {
-    out = {QType::Boolean, isTrueText(row->Value) ? 1 : 0, row};
+  if (kind == Kind::Boolean && isBooleanText(row.Value)) {
+    out = {QType::Boolean, isTrueText(row.Value) ? 1 : 0, &row};
     return true;
   }
   return false;
+}
+
+bool variable(const Session& s, const QuickStep& st, Slot& out)
+{
+  const QuickStep::Found* f = found(s, st);
+  return f && valueOf(s.symtable2[static_cast<size_t>(f->row)], f->kind, out);
+}
+
+// The row of the step's element and its kind, when every index is an
+// integer inside the array's bounds; any other index is the actions' to report.
+const QuickStep::Found* elementRow(const Session& s, const QuickStep& st, const Slot* slots, size_t& row)
+{
+  const QuickStep::Found* f = found(s, st);
+  if (!f || f->sizes.size() != st.indexes.size()) return nullptr;
+  std::int64_t at = 0;
+  for (size_t k = 0; k < st.indexes.size(); ++k) {
+    const Slot& index = slots[st.indexes[k]];
+    if (index.type != QType::Integer || index.number < 1 || index.number > f->sizes[k]) return nullptr;
+    at = at * f->sizes[k] + (index.number - 1);
+  }
+  row = static_cast<size_t>(f->row + at);
+  return row < s.symtable2.size() ? f : nullptr;
+}
+
+bool element(const Session& s, const QuickStep& st, const Slot* slots, Slot& out)
+{
+  size_t row = 0;
+  const QuickStep::Found* f = elementRow(s, st, slots, row);
+  return f && valueOf(s.symtable2[row], f->kind, out);
 }
 
 bool integerStep(Op op, std::int64_t a, std::int64_t b, std::int64_t& out)
@@ -241,16 +343,19 @@ bool integerStep(Op op, std::int64_t a, std::int64_t b, std::int64_t& out)
 
 }  // namespace
 
-std::optional<QuickExpression> CompileQuick(const RecordedParse& parse)
+std::shared_ptr<const QuickExpression> CompileQuick(const RecordedParse& parse)
 {
-  return Compiler(parse).run();
+  std::optional<QuickExpression> e = Compiler(parse).run();
+  if (!e) return nullptr;
+  return std::make_shared<const QuickExpression>(std::move(*e));
 }
 
-bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type)
+namespace {
+
+// Runs the steps up to (not including) step `end`.
+bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slots)
 {
-  Slot slots[kMaxSteps];
-  const size_t n = e.steps.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < end; ++i) {
     const QuickStep& st = e.steps[i];
     Slot& x = slots[i];
     x.row = nullptr;
@@ -262,22 +367,14 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
         x = {QType::Boolean, st.number, nullptr};
         break;
       case Op::Variable:
-        if (!variable(s, st.name, x)) return false;
+        if (!variable(s, st, x)) return false;
         break;
-      case Op::ArrayName: x = {QType::Integer, 0, nullptr}; break;
-      case Op::Element: {
-        Text name = st.name;
-        name += '[';
-        for (size_t k = 0; k < st.indexes.size(); ++k) {
-          const Slot& index = slots[st.indexes[k]];
-          if (index.type != QType::Integer) return false;
-          if (k > 0) name += ',';
-          AppendInteger(name, index.number);
-        }
-        name += ']';
-        if (!variable(s, name, x)) return false;
+      case Op::ArrayName:
+        x = {QType::Integer, 0, nullptr};
         break;
-      }
+      case Op::Element:
+        if (!element(s, st, slots, x)) return false;
+        break;
       case Op::And:
       case Op::Or: {
         const Slot &a = slots[st.a], &b = slots[st.b];
@@ -318,6 +415,16 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
       }
     }
   }
+  return true;
+}
+
+}  // namespace
+
+bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type)
+{
+  Slot slots[kMaxSteps];
+  const size_t n = e.steps.size();
+  if (!runSteps(s, e, n, slots)) return false;
   const Slot& result = slots[n - 1];
   if (result.row) {
     value = result.row->Value;
@@ -328,6 +435,62 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
     value = result.number ? TrueText() : FalseText();
   }
   type = result.type == QType::Integer ? IntegerType() : BooleanType();
+  return true;
+}
+
+bool EvaluateQuickInteger(const Session& s, const QuickExpression& e, std::int64_t& value)
+{
+  Slot slots[kMaxSteps];
+  const size_t n = e.steps.size();
+  if (!runSteps(s, e, n, slots) || slots[n - 1].type != QType::Integer) return false;
+  value = slots[n - 1].number;
+  return true;
+}
+
+std::shared_ptr<const QuickExpression> QuickInteger(std::int64_t value)
+{
+  QuickExpression e;
+  e.steps.push_back(made(Op::Integer, -1, -1, value));
+  return std::make_shared<const QuickExpression>(std::move(e));
+}
+
+std::shared_ptr<const QuickExpression> QuickElement(
+    const Text& array, const std::vector<std::shared_ptr<const QuickExpression>>& indexes)
+{
+  QuickExpression e;
+  QuickStep element = made(Op::Element, -1, -1, 0, array);
+  for (const auto& index : indexes) {
+    if (!index || e.steps.size() + index->steps.size() >= kMaxSteps) return nullptr;
+    const int base = static_cast<int>(e.steps.size());
+    for (QuickStep st : index->steps) {
+      if (st.a >= 0) st.a += base;
+      if (st.b >= 0) st.b += base;
+      for (int& k : st.indexes) k += base;
+      st.found = {};
+      e.steps.push_back(std::move(st));
+    }
+    element.indexes.push_back(static_cast<int>(e.steps.size()) - 1);
+  }
+  e.steps.push_back(std::move(element));
+  return std::make_shared<const QuickExpression>(std::move(e));
+}
+
+bool QuickElementRow(const Session& s, const QuickExpression& e, int& row, Text& designator)
+{
+  Slot slots[kMaxSteps];
+  const size_t n = e.steps.size();
+  if (n == 0 || e.steps.back().op != Op::Element || !runSteps(s, e, n - 1, slots)) return false;
+  const QuickStep& st = e.steps.back();
+  size_t at = 0;
+  if (!elementRow(s, st, slots, at)) return false;
+  row = static_cast<int>(at);
+  designator = st.name;
+  designator += '[';
+  for (size_t k = 0; k < st.indexes.size(); ++k) {
+    if (k > 0) designator += ',';
+    AppendInteger(designator, slots[st.indexes[k]].number);
+  }
+  designator += ']';
   return true;
 }
 

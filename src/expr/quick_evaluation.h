@@ -10,10 +10,12 @@
 // before anything is changed, and the actions run as always: they give the
 // value or report the error.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/session.h"
+#include "values.h"
 
 namespace kyps {
 
@@ -42,11 +44,22 @@ struct QuickStep {
     Or,
     Not,
   };
-  Op op;
-  int a = -1, b = -1;       // the steps giving the operands
-  std::int64_t number = 0;  // an integer literal, or a truth value as 0 and 1
-  Text name;                // a variable's or an element's array
+  Op op = Op::Integer;
+  int a = -1, b = -1;        // the steps giving the operands
+  std::int64_t number = 0;   // an integer literal, or a truth value as 0 and 1
+  Text name;                 // a variable's or an element's array
   std::vector<int> indexes;  // the steps giving an element's indexes
+
+  // Where a variable or an array was found in the store the last time, so
+  // that the same activation reads it again without searching its index.
+  struct Found {
+    std::uint64_t activation = 0;     // the serial of the activation's index; 0: nothing kept
+    size_t names = 0;                 // the length of its name list then
+    int row = -1;                     // a variable's row, an array's first element's; -1: neither
+    Kind kind = Kind::Other;          // the row's type
+    std::vector<std::int64_t> sizes;  // an array's
+  };
+  mutable Found found;
 };
 
 struct QuickExpression {
@@ -54,7 +67,21 @@ struct QuickExpression {
 };
 
 // The steps of a recorded parse, when every action in it is one they know.
-std::optional<QuickExpression> CompileQuick(const RecordedParse& parse);
+std::shared_ptr<const QuickExpression> CompileQuick(const RecordedParse& parse);
+
+// The element of an array that a statement stores into, "Π[ι+1, 2]" ,
+// from its indexes' steps (an integer literal's from QuickInteger); none
+// when an index has none. The array's name is as the statement wrote it.
+std::shared_ptr<const QuickExpression> QuickElement(
+    const Text& array, const std::vector<std::shared_ptr<const QuickExpression>>& indexes);
+std::shared_ptr<const QuickExpression> QuickInteger(std::int64_t value);
+// The element's store row and designator ("Π[4,2]"), when every index is an
+// integer inside the array's bounds; false, with nothing changed, otherwise.
+bool QuickElementRow(const Session& s, const QuickExpression& e, int& row, Text& designator);
+
+// Evaluates steps that give an integer into it; false, with nothing
+// changed, when they give up or give anything else.
+bool EvaluateQuickInteger(const Session& s, const QuickExpression& e, std::int64_t& value);
 
 // Evaluates the steps into value and type (the plural type word); false,
 // with nothing changed, when the semantic actions must do it.

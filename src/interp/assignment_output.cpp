@@ -19,7 +19,7 @@ void ExecuteAssign(Session& s, int r)
   Text target;
   if (!TargetDesignator(s, r, 0, target)) return;
   Value v;
-  if (!Evaluate(s, row.p2, CellOffset({row.p1.size(), 3}), v)) return;
+  if (!EvaluateCell(s, r, Cell::P2, CellOffset({row.p1.size(), 3}), v)) return;
   PutSymbolValue(s, target, v.text, &Exec(s).rows[r].storeHint);
   RestoreCells(s, r);
 }
@@ -32,7 +32,7 @@ void ExecuteWrite(Session& s, int r, bool endsLine)
   if (!row.p1.empty()) {
     const int at = static_cast<int>(row.Cmd.size()) + static_cast<int>(ReadInteger(row.p3).value_or(0));
     Value v;
-    if (!Evaluate(s, row.p1, at, v)) return;
+    if (!EvaluateCell(s, r, Cell::P1, at, v)) return;
     const Text text = unQuoted(v.text);
     Display(s, text, v.type);
     TraceStep(s, OutputMarker(), text);

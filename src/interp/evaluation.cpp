@@ -1,13 +1,14 @@
 #include "evaluation.h"
 
-#include "report/markup.h"
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/text/charclass.h"
 #include "exec_state.h"
 #include "expr/parse_expr.h"
+#include "expr/quick_evaluation.h"
 #include "expr/trace.h"
 #include "expr/values.h"
+#include "report/markup.h"
 #include "run_errors.h"
 
 namespace kyps {
@@ -64,6 +65,77 @@ bool Evaluate(Session& s, std::string_view text, int offset, Value& out)
 
 namespace {
 
+const Text& cellText(const StrucRow2& row, Cell cell)
+{
+  switch (cell) {
+    case Cell::P1:
+      return row.p1;
+    case Cell::P2:
+      return row.p2;
+    case Cell::P3:
+      return row.p3;
+    case Cell::P4:
+      break;
+  }
+  return row.p4;
+}
+
+}  // namespace
+
+namespace {
+
+// The cell's code, learnt again when the cell holds another text.
+CellCode& codeOf(Session& s, int r, Cell cell, const Text& text, bool& known)
+{
+  CellCode& code = Exec(s).rows[static_cast<size_t>(r)].cells[static_cast<size_t>(cell)];
+  known = code.source.size() == text.size() && code.source == text;
+  return code;
+}
+
+void learn(Session& s, CellCode& code, const Text& text)
+{
+  code.source = text;
+  code.quick = QuickExpressionOf(s, text);
+  const std::string_view literal = trimmedView(text);
+  code.literal = isPlainInteger(literal) ? ReadInteger(literal) : std::nullopt;
+}
+
+}  // namespace
+
+bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
+{
+  const Text& text = cellText(s.StrucTable2[r], cell);
+  bool known = false;
+  CellCode& code = codeOf(s, r, cell, text, known);
+  if (known && code.quick && QuickEvaluationAllowed(s)) {
+    s.calls.handedOver = false;
+    if (EvaluateQuick(s, *code.quick, out.text, out.type)) return true;
+  }
+  const bool done = Evaluate(s, text, offset, out);
+  if (!known) learn(s, code, text);
+  return done;
+}
+
+CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& out, std::int64_t& number)
+{
+  const Text& text = cellText(s.StrucTable2[r], cell);
+  bool known = false;
+  CellCode& code = codeOf(s, r, cell, text, known);
+  if (known && code.literal && !TraceWanted(s)) {
+    number = *code.literal;
+    return CellValue::Integer;
+  }
+  if (known && code.quick && QuickEvaluationAllowed(s) && EvaluateQuickInteger(s, *code.quick, number)) {
+    s.calls.handedOver = false;
+    return CellValue::Integer;
+  }
+  const bool done = Evaluate(s, text, offset, out);
+  if (!known) learn(s, code, text);
+  return done ? CellValue::Evaluated : CellValue::HandedOver;
+}
+
+namespace {
+
 bool designator(Session& s, std::string_view cell, Text& out)
 {
   const Text t = Trim(cell);
@@ -89,7 +161,10 @@ bool designator(Session& s, std::string_view cell, Text& out)
 
 }  // namespace
 
-bool Designator(Session& s, std::string_view cell, Text& out) { return designator(s, cell, out); }
+bool Designator(Session& s, std::string_view cell, Text& out)
+{
+  return designator(s, cell, out);
+}
 
 bool CheckedDesignator(Session& s, std::string_view cell, int offset, Text& out)
 {
@@ -102,15 +177,47 @@ bool CheckedDesignator(Session& s, std::string_view cell, int offset, Text& out)
   return true;
 }
 
+namespace {
+
+// The quick evaluation of an element target's indexes, once they have all
+// been evaluated the usual way: an integer literal stands for itself.
+std::shared_ptr<const QuickExpression> quickTarget(Session& s, const Text& cell)
+{
+  const Text t = Trim(cell);
+  const Text indexes = ArrayParams(t);
+  std::vector<std::shared_ptr<const QuickExpression>> steps;
+  for (int k = 1, n = ParamsNum(indexes); k <= n; ++k) {
+    const Text index = Param(indexes, k);
+    const auto literal = ReadInteger(Trim(index));
+    steps.push_back(literal && isPlainInteger(Trim(index)) ? QuickInteger(*literal)
+                                                           : QuickExpressionOf(s, index));
+  }
+  return QuickElement(unArrayed(t), steps);
+}
+
+}  // namespace
+
 bool TargetDesignator(Session& s, int r, int offset, Text& out)
 {
-  const ExecRow& x = Exec(s).rows[r];
+  ExecRow& x = Exec(s).rows[static_cast<size_t>(r)];
   if (!x.targetIsElement) {
     out = x.target;
     return true;
   }
   const Text& cell = s.StrucTable2[r].p1;
-  return CheckedDesignator(s, cell, offset + LeadingBlanks(cell), out);
+  CellCode& code = x.targetCode;
+  const bool known = code.source.size() == cell.size() && code.source == cell;
+  int row = 0;
+  if (known && code.quick && QuickEvaluationAllowed(s) && QuickElementRow(s, *code.quick, row, out)) {
+    x.storeHint = row - (s.calls.frames.empty() ? 0 : s.calls.frames.back().FrameRow);
+    return true;
+  }
+  if (!CheckedDesignator(s, cell, offset + LeadingBlanks(cell), out)) return false;
+  if (!known) {
+    code.source = cell;
+    code.quick = quickTarget(s, cell);
+  }
+  return true;
 }
 
 void GoBefore(Session& s, int t)

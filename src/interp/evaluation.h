@@ -3,6 +3,7 @@
 // notice a function call handed over, form the designator of a target,
 // jump, and put the cells back once the statement is complete.
 #include "core/session.h"
+#include "exec_state.h"
 
 namespace kyps {
 
@@ -17,6 +18,17 @@ struct Value {
 // does nothing more and runs again once the function has returned with its
 // result in place of the call. A value that is still missing stops the run.
 bool Evaluate(Session& s, std::string_view text, int offset, Value& out);
+
+// Evaluate for an expression cell of row r, as it stands now: the same,
+// only quicker when the row evaluated the same text before.
+bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out);
+
+// The same for a cell whose value is wanted as a number: Integer, with
+// `number` set, when the cell is an integer literal or its quick evaluation
+// gives an integer; otherwise Evaluated, with out set as EvaluateCell sets
+// it, or HandedOver.
+enum class CellValue { Integer, Evaluated, HandedOver };
+CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& out, std::int64_t& number);
 
 // The designator of a target cell: "α" for a variable, "Π[4,2]" for the
 // element Π[ι+1, 2] while ι holds 3, its indexes evaluated in order and

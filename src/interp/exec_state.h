@@ -4,7 +4,10 @@
 // module it belongs to, and the cells as the checks left them. The text
 // cells stay the table of record; this only saves reading them again on
 // every step.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/session.h"
@@ -43,11 +46,24 @@ enum class Op : std::uint8_t {
   Other,            // section headings and parameter rows: nothing to do
 };
 
+struct QuickExpression;
+
+// The expression cells of a row, p1 to p4.
+enum class Cell : std::uint8_t { P1, P2, P3, P4 };
+
+// The quick evaluation of a cell's text, kept with the row while the cell
+// holds that text (a function's result put into it makes another text).
+struct CellCode {
+  Text source;
+  std::shared_ptr<const QuickExpression> quick;
+  std::optional<std::int64_t> literal;  // the source is a plain integer literal
+};
+
 struct ExecRow {
   Op op = Op::None;
-  int leap1 = 0;   // the jump targets of CreateStructBounds; 0 when none
+  int leap1 = 0;  // the jump targets of CreateStructBounds; 0 when none
   int leap2 = 0;
-  int module = 0;  // the header row of the module the row belongs to
+  int module = 0;     // the header row of the module the row belongs to
   int moduleEnd = 0;  // on a header row: the module's ΤΕΛΟΣ_... row
   // On a declaration or constant row: its rows of SymTable1, found at the
   // first execution (-1 until then).
@@ -59,11 +75,13 @@ struct ExecRow {
   bool targetIsElement = false;
   Text target;
   int storeHint = -1;
+  std::array<CellCode, 4> cells;
+  CellCode targetCode;  // an element target's designator, p1
 };
 
 struct ExecState {
-  std::vector<ExecRow> rows;             // indexed by row number; entry 0 unused
-  std::vector<SavedRowCells> pristine;   // the cells of every row before the run
+  std::vector<ExecRow> rows;            // indexed by row number; entry 0 unused
+  std::vector<SavedRowCells> pristine;  // the cells of every row before the run
   std::int64_t executedRows = 0;
   std::int64_t ticks = 0;
 };
@@ -72,7 +90,10 @@ struct ExecState {
 void BuildExecState(Session& s);
 // The state BuildExecState made (made empty when there is none yet).
 ExecState& MakeExecState(Session& s);
-inline ExecState& Exec(Session& s) { return s.exec ? *s.exec : MakeExecState(s); }
+inline ExecState& Exec(Session& s)
+{
+  return s.exec ? *s.exec : MakeExecState(s);
+}
 
 // The loop-state flags of the ΓΙΑ rows of the module whose header is row h:
 // one character per activation, "0" not started, "1" running. Entry adds a

@@ -1,12 +1,13 @@
 // ΟΣΟ, ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ ... ΜΕΧΡΙΣ_ΟΤΟΥ and ΓΙΑ.
-#include "report/markup.h"
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"
 #include "evaluation.h"
 #include "exec_state.h"
 #include "expr/arithmetic.h"
+#include "expr/lookup.h"
 #include "expr/messages.h"
 #include "expr/values.h"
+#include "report/markup.h"
 #include "run_errors.h"
 #include "statements.h"
 #include "trace_records.h"
@@ -18,7 +19,7 @@ void ExecuteWhile(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
   Value v;
-  if (!Evaluate(s, row.p1, static_cast<int>(row.Cmd.size()), v)) return;
+  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   TraceStep(s, TestMarker(), v.text);
   if (v.text == FalseText()) GoPast(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
   RestoreCells(s, r);
@@ -28,13 +29,16 @@ void ExecuteUntil(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
   Value v;
-  if (!Evaluate(s, row.p1, static_cast<int>(row.Cmd.size()), v)) return;
+  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   TraceStep(s, TestMarker(), v.text);
   if (v.text == FalseText()) GoBefore(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
   RestoreCells(s, r);
 }
 
-void ExecuteEndLoop(Session& s, int r) { GoBefore(s, NeededTarget(s, r, Exec(s).rows[r].leap1)); }
+void ExecuteEndLoop(Session& s, int r)
+{
+  GoBefore(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
+}
 
 namespace {
 
@@ -102,6 +106,37 @@ Number advance(Session& s, int line, const Number& n, const Number& step, Text& 
 
 }  // namespace
 
+namespace {
+
+// A bound or the step: a number at once, or the value whose text is read
+// once every cell has been evaluated, as any other value's.
+struct Bound {
+  Value value;
+  std::optional<Number> number;
+};
+
+bool evaluateBound(Session& s, int r, Cell cell, int offset, Bound& b)
+{
+  std::int64_t n = 0;
+  switch (EvaluateIntegerCell(s, r, cell, offset, b.value, n)) {
+    case CellValue::Integer:
+      b.number = Number{true, n, static_cast<double>(n)};
+      return true;
+    case CellValue::Evaluated:
+      return true;
+    case CellValue::HandedOver:
+      break;
+  }
+  return false;
+}
+
+Number numberOf(Session& s, int line, const Bound& b)
+{
+  return b.number ? *b.number : numberOf(s, line, b.value.text, b.value.type);
+}
+
+}  // namespace
+
 // ΓΙΑ p1 ΑΠΟ p2 ΜΕΧΡΙ p3 ΜΕ ΒΗΜΑ p4. The last character of leap2 says
 // whether the loop runs in the innermost activation; the end and the step
 // are evaluated on every pass.
@@ -114,26 +149,28 @@ void ExecuteFor(Session& s, int r)
   const int p2At = CellOffset({row.Cmd.size(), row.p1.size(), 3});
   const int p3At = CellOffset({static_cast<size_t>(p2At), row.p2.size(), 5});
   const int p4At = CellOffset({static_cast<size_t>(p3At), row.p3.size(), 7});
-  Value start, end, step;
-  if (starting && !Evaluate(s, row.p2, p2At, start)) return;
-  if (!Evaluate(s, row.p3, p3At, end)) return;
-  if (!Evaluate(s, row.p4, p4At, step)) return;
+  Bound start, end, step;
+  if (starting && !evaluateBound(s, r, Cell::P2, p2At, start)) return;
+  if (!evaluateBound(s, r, Cell::P3, p3At, end)) return;
+  if (!evaluateBound(s, r, Cell::P4, p4At, step)) return;
   Text counter;
   if (!TargetDesignator(s, r, static_cast<int>(row.Cmd.size()), counter)) return;
   int& storeHint = Exec(s).rows[r].storeHint;
 
-  const Number to = numberOf(s, line, end.text, end.type);
-  const Number by = numberOf(s, line, step.text, step.type);
+  const Number to = numberOf(s, line, end);
+  const Number by = numberOf(s, line, step);
   Number value;
   Text stored;
   if (starting) {
     row.leap2.back() = '1';
-    value = numberOf(s, line, start.text, start.type);
-    if (value.integer) AppendInteger(stored, value.i);
-    else AppendReal(stored, value.d);
+    value = numberOf(s, line, start);
+    if (value.integer)
+      AppendInteger(stored, value.i);
+    else
+      AppendReal(stored, value.d);
   } else {
     const StoreRow& current = s.symtable2[static_cast<size_t>(StoreRowOf(s, counter, &storeHint))];
-    const Number now = numberOf(s, line, current.Value, plural(current.Type));
+    const Number now = numberOf(s, line, current.Value, PluralStoreType(current.Type));
     value = advance(s, line, now, by, stored);
   }
   PutSymbolValue(s, counter, stored, &storeHint);

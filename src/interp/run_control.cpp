@@ -284,6 +284,20 @@ void ExecTimerTimer(Session& s)
   AdvanceExecution(s);
 }
 
+void ExecTimerTicks(Session& s, int count, int maxInterval)
+{
+  s.run.TimerInterval = TickInterval(s);
+  const RunFlags& run = s.run;
+  RunCommand(s, [&] {
+    for (int n = 0; n < count; ++n) {
+      if (n > 0 && (!run.TimerOn || run.TimerInterval > maxInterval)) return;
+      bool again = true;
+      while (again && run.ExecActive && !s.console.WaitingForInput) again = tick(s);
+      if (!run.ExecActive || s.console.WaitingForInput) return;
+    }
+  });
+}
+
 void AdvanceExecution(Session& s)
 {
   bool again = true;

@@ -21,6 +21,10 @@ bool InitExecution(Session& s);
 
 // The execution timer expired: one tick at the interval the run wants now.
 void ExecTimerTimer(Session& s);
+// The timer expired, and the ticks that a timer of at most maxInterval ms
+// would give at once follow it: up to `count` ticks in all, while the run
+// goes on and wants the timer at no more than maxInterval.
+void ExecTimerTicks(Session& s, int count, int maxInterval);
 // One tick: the rows of one source line (and the rows a jump lands on that
 // belong to the new line).
 void AdvanceExecution(Session& s);

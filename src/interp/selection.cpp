@@ -52,7 +52,7 @@ void ExecuteIf(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
   Value v;
-  if (!Evaluate(s, row.p1, static_cast<int>(row.Cmd.size()), v)) return;
+  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   TraceStep(s, TestMarker(), v.text);
   const int next = NeededTarget(s, r, Exec(s).rows[r].leap1);
   if (v.text != FalseText()) {
@@ -67,7 +67,7 @@ void ExecuteSelect(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
   Value v;
-  if (!Evaluate(s, row.p1, static_cast<int>(row.Cmd.size()), v)) return;
+  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   const int first = NeededTarget(s, r, Exec(s).rows[r].leap1);
   s.StrucTable2[first].p3 = v.text;
   GoBefore(s, first);
@@ -91,7 +91,7 @@ void ExecuteCase(Session& s, int r)
     matched = a && b && *a <= 0 && *b <= 0;
   } else {
     Value v;
-    if (!Evaluate(s, row.p1, offset, v)) return;
+    if (!EvaluateCell(s, r, Cell::P1, offset, v)) return;
     const auto o = order(selector, v.text);
     matched = o && *o == 0;
   }

@@ -209,6 +209,37 @@ class Generator {
   std::mt19937 rng_;
 };
 
+// Statements keep where their variables and elements stand in the running
+// activation: recursion, subprograms with arrays of their own or passed
+// whole, two-dimensional targets, indexes that call functions and targets
+// out of bounds must find what the actions find.
+TEST(QuickEvaluation, GivesWhatTheActionsGiveWhereActivationsChange)
+{
+  const char* programs[] = {
+      "ΠΡΟΓΡΑΜΜΑ Α\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 3\n    ΓΡΑΨΕ Σ(ι)\n"
+      "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Σ(ν): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ν, κ, Τ[3]\nΑΡΧΗ\n"
+      "  ΓΙΑ κ ΑΠΟ 1 ΜΕΧΡΙ 3\n    Τ[κ] <-- ν * κ\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n"
+      "  ΑΝ ν > 1 ΤΟΤΕ\n    Σ <-- Τ[ν] + Σ(ν - 1)\n  ΑΛΛΙΩΣ\n    Σ <-- Τ[1]\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n",
+
+      "ΠΡΟΓΡΑΜΜΑ Β\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι, λ, Μ[3, 4]\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 3\n"
+      "    ΓΙΑ λ ΑΠΟ 1 ΜΕΧΡΙ 4\n      Μ[ι, λ] <-- ι * 10 + λ\n    ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n"
+      "  ΚΑΛΕΣΕ Δ(Μ)\n  μ[2, 3] <-- Μ[3, 4] - Μ[1, 1]\n  ΓΡΑΨΕ Μ[2, 3], Μ[3, 2]\n  Μ[ι, 1] <-- 0\n"
+      "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+      "ΔΙΑΔΙΚΑΣΙΑ Δ(Π)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: Π[3, 4], κ\nΑΡΧΗ\n  ΓΙΑ κ ΑΠΟ 1 ΜΕΧΡΙ 4\n"
+      "    Π[3, κ] <-- Π[3, κ] + Π[1, κ]\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\n",
+
+      "ΠΡΟΓΡΑΜΜΑ Γ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι, Π[5]\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 5 ΜΕΧΡΙ 1 ΜΕ ΒΗΜΑ -1\n"
+      "    Π[Θέση(ι)] <-- ι\n    Π[6 - ι] <-- Π[Θέση(ι)] + 1\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n  ΓΡΑΨΕ Π[1], Π[5]\n"
+      "  ΚΑΛΕΣΕ Ζ(ι)\n  ΓΡΑΨΕ ι\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Θέση(κ): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: κ\nΑΡΧΗ\n  Θέση <-- (κ MOD 5) + "
+      "1\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
+      "ΔΙΑΔΙΚΑΣΙΑ Ζ(ι)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι, Π[2]\nΑΡΧΗ\n  ι <-- 2\n  Π[ι] <-- ι\n  Π[ι + 1] <-- 1\n"
+      "ΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\n",
+  };
+  for (const char* source : programs) expectSame({source, test::G(source), "", {}});
+}
+
 TEST(QuickEvaluation, GivesWhatTheActionsGiveForGeneratedPrograms)
 {
   Generator generate(20261213);

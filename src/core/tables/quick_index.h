@@ -1,6 +1,7 @@
 #pragma once
 // The index that finds a name's row of the variables table without scanning
 // it: one per active module activation.
+#include <cstdint>
 #include <vector>
 
 #include "../text/codec.h"
@@ -17,6 +18,10 @@ struct TQuickSymArr {
   std::vector<TQuickSym> names;
   // Entries 1..n: one per array, its last element ("Π[2,3]"), whose indexes are its sizes.
   std::vector<TQuickSym> arrays;
+  // A number of this activation alone, given when something first keeps a
+  // row found through it (0 until then): kept rows are valid while the
+  // activation and its name list stay the same.
+  mutable std::uint64_t serial = 0;
 };
 
 // One TQuickSymArr per activation, the main program's first.
