@@ -139,6 +139,25 @@ class Generator {
     return p;
   }
 
+  // The same with every variable given a value, so that runs go on longer:
+  // integer expressions call a recursive function Φ (its argument another
+  // such expression, Φ inside Φ included) and statements call a procedure
+  // that adds its first argument to its second, copied back.
+  std::string callProgram()
+  {
+    calls_ = true;
+    std::string p = program();
+    calls_ = false;
+    const std::string first = "  Π[1] <-- 4\n";
+    p.replace(p.find(first), first.size(),
+              first + "  Π[2] <-- 1\n  Π[3] <-- 2\n  γ <-- 3\n  δ <-- 5\n  μ <-- ΨΕΥΔΗΣ\n");
+    p += "ΣΥΝΑΡΤΗΣΗ Φ(ν): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ν\nΑΡΧΗ\n  ΑΝ ν <= 2 Η ν > 12 ΤΟΤΕ\n    Φ <-- ν\n"
+         "  ΑΛΛΙΩΣ\n    Φ <-- Φ(ν - 1) + Φ(ν - 2)\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
+         "ΔΙΑΔΙΚΑΣΙΑ Πρόσθεσε(χ, ψ)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: χ, ψ\nΑΡΧΗ\n  ψ <-- ψ + χ\n"
+         "ΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\n";
+    return p;
+  }
+
  private:
   int below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
   bool chance(int n) { return below(n) == 0; }
@@ -149,6 +168,9 @@ class Generator {
 
   std::string statement()
   {
+    if (calls_ && chance(3))
+      return "    ΚΑΛΕΣΕ Πρόσθεσε(" + pick({"α", "β", "γ", "Π[1]"}) + ", " +
+             pick({"β", "δ", "Π[1]", "Π[ι MOD 3 + 1]", "Π[Φ(ι) MOD 3 + 1]"}) + ")\n";
     switch (below(5)) {
       case 0:
         return "    λ <-- " + truth(3) + "\n";
@@ -164,11 +186,17 @@ class Generator {
     }
   }
 
-  // Π has 3 elements; only Π[1] has a value at first.
-  std::string element() { return "Π[" + pick({"1", "2", "3", "4", "0", "ι", "(ι MOD 3 + 1)", "α"}) + "]"; }
+  // Π has 3 elements; only Π[1] has a value at first. With calls, mostly
+  // elements inside the bounds.
+  std::string element()
+  {
+    if (calls_ && !chance(8)) return "Π[" + pick({"1", "2", "3", "(ι MOD 3 + 1)"}) + "]";
+    return "Π[" + pick({"1", "2", "3", "4", "0", "ι", "(ι MOD 3 + 1)", "α"}) + "]";
+  }
 
   std::string integer(int depth)
   {
+    if (calls_ && depth > 0 && chance(4)) return "Φ(" + integer(depth - 1) + ")";
     if (depth == 0 || chance(4)) {
       switch (below(4)) {
         case 0:
@@ -207,6 +235,7 @@ class Generator {
   }
 
   std::mt19937 rng_;
+  bool calls_ = false;  // expressions may call Φ, statements Πρόσθεσε
 };
 
 // Statements keep where their variables and elements stand in the running
@@ -245,6 +274,15 @@ TEST(QuickEvaluation, GivesWhatTheActionsGiveForGeneratedPrograms)
   Generator generate(20261213);
   for (int n = 0; n < 300; ++n) {
     const std::string source = generate.program();
+    expectSame({source, test::G(source), "", {}});
+  }
+}
+
+TEST(QuickEvaluation, GivesWhatTheActionsGiveForGeneratedProgramsWithCalls)
+{
+  Generator generate(20261214);
+  for (int n = 0; n < 150; ++n) {
+    const std::string source = generate.callProgram();
     expectSame({source, test::G(source), "", {}});
   }
 }
