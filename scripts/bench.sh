@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Runs the benchmark programs of bench/ with `kypselida run`, checks their
-# output against bench/README.md, and prints for each the wall time and the
-# peak memory of the whole process (the median of five runs) and the rows of
-# StrucTable2 the interpreter executed per second.
+# output against bench/README.md, and prints for each the wall time, the
+# processor time (user + system) and the peak memory of the whole process
+# (the median of five runs) and the rows of StrucTable2 the interpreter
+# executed per second. With BENCH_BASE naming another build's kypselida, the
+# two run alternately and the last column is the median ratio of their
+# processor times (this build's over the other's).
 set -uo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
 tool=${BENCH_TOOL:-$build/kypselida}
 runs=${BENCH_RUNS:-5}
+base=${BENCH_BASE:-}
 
 # The expected output of a program: its row of the table in bench/README.md.
 expected() {
@@ -16,25 +20,38 @@ expected() {
 }
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
-printf '%-16s %10s %12s %14s  %s\n' program "wall (s)" "peak (KiB)" "rows/s" output
+# Processor seconds of one run of a tool on a program, its output left in $2.
+cpu_of() {
+  /usr/bin/time -f 'TIME %e %M %U %S' -o "$2.time" "$1" run "$3" --stats >"$2" 2>"$2.err"
+}
+
+printf '%-16s %9s %9s %12s %14s %8s  %s\n' program "wall (s)" "cpu (s)" "peak (KiB)" "rows/s" "ratio" output
 status=0
 for program in "$here"/bench/*.psc; do
   name=$(basename "$program")
   want=$(expected "$name")
-  walls=() peaks=() rates=() verdict=ok
+  walls=() cpus=() peaks=() rates=() ratios=() verdict=ok
   for _ in $(seq "$runs"); do
-    out=$(mktemp) err=$(mktemp)
-    /usr/bin/time -f 'TIME %e %M' -o "$err.time" "$tool" run "$program" --stats >"$out" 2>"$err"
-    read -r _ wall peak < <(grep '^TIME ' "$err.time")
-    walls+=("$wall") peaks+=("$peak")
-    rates+=("$(awk '/^ticks /{ print $8 }' "$err")")
+    out=$(mktemp)
+    cpu_of "$tool" "$out" "$program"
+    read -r _ wall peak user sys < <(grep '^TIME ' "$out.time")
+    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.3f", u + s }')
+    walls+=("$wall") cpus+=("$cpu") peaks+=("$peak")
+    rates+=("$(awk '/^ticks /{ print $8 }' "$out.err")")
     got=$(sed 's/ *$//' "$out" | tr -s '\n' | sed '/^$/d')
     [ "$got" = "$want" ] || verdict="WRONG: «$got» (expected «$want»)"
-    rm -f "$out" "$err" "$err.time"
+    if [ -n "$base" ]; then
+      cpu_of "$base" "$out" "$program"
+      read -r _ _ _ user sys < <(grep '^TIME ' "$out.time")
+      ratios+=("$(awk -v c="$cpu" -v u="$user" -v s="$sys" 'BEGIN { printf "%.3f", (u + s > 0) ? c / (u + s) : 0 }')")
+    fi
+    rm -f "$out" "$out.err" "$out.time"
   done
   [ "$verdict" = ok ] || status=1
-  printf '%-16s %10s %12s %14s  %s\n' "$name" "$(median "${walls[@]}")" "$(median "${peaks[@]}")" \
-    "$(median "${rates[@]}")" "$verdict"
+  ratio=-
+  [ -n "$base" ] && ratio=$(median "${ratios[@]}")
+  printf '%-16s %9s %9s %12s %14s %8s  %s\n' "$name" "$(median "${walls[@]}")" "$(median "${cpus[@]}")" \
+    "$(median "${peaks[@]}")" "$(median "${rates[@]}")" "$ratio" "$verdict"
 done
 
 # The flowchart window on a program of 300 procedures, when the IDE was built.

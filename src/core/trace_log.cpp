@@ -1,6 +1,7 @@
-#include "tables/trace.h"
-
 #include <algorithm>
+#include <cstring>
+
+#include "tables/trace.h"
 
 namespace kyps {
 
@@ -20,35 +21,39 @@ void TraceLog::append(int line, int module, std::string_view name, std::string_v
     return;
   }
   textBytes_ += bytes;
-  // A block never grows past its capacity, so the texts already in it stay where they are.
-  if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < bytes) {
-    blocks_.emplace_back();
-    blocks_.back().reserve(std::max(kBlockBytes, bytes));
+  if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < bytes) {
+    const size_t capacity = std::max(kBlockBytes, bytes);
+    blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
   }
-  Text& block = blocks_.back();
-  const auto offset = static_cast<std::uint32_t>(block.size());
-  block.append(name.data(), name.size());
-  block.append(value.data(), value.size());
+  Block& block = blocks_.back();
+  const auto offset = static_cast<std::uint32_t>(block.size);
+  for (const std::string_view part : {name, value}) {
+    if (part.empty()) continue;  // an empty view may have no bytes at all
+    std::memcpy(block.bytes.get() + block.size, part.data(), part.size());
+    block.size += part.size();
+  }
   const size_t chunk = count_ / kRecordsPerChunk;
   if (chunk == chunks_.size()) chunks_.push_back(std::make_unique_for_overwrite<Packed[]>(kRecordsPerChunk));
-  chunks_[chunk][count_ % kRecordsPerChunk] = {
-      static_cast<std::uint32_t>(blocks_.size() - 1), offset, static_cast<std::uint32_t>(name.size()),
-      static_cast<std::uint32_t>(value.size()), line,
-      static_cast<std::uint32_t>(module) * 2 + (binding ? 1u : 0u)};
+  chunks_[chunk][count_ % kRecordsPerChunk] = {static_cast<std::uint32_t>(blocks_.size() - 1),
+                                               offset,
+                                               static_cast<std::uint32_t>(name.size()),
+                                               static_cast<std::uint32_t>(value.size()),
+                                               line,
+                                               static_cast<std::uint32_t>(module) * 2 + (binding ? 1u : 0u)};
   ++count_;
 }
 
 TptSym TraceLog::operator[](size_t i) const
 {
   const Packed& p = chunks_.at(i / kRecordsPerChunk)[i % kRecordsPerChunk];
-  const Text& block = blocks_[p.block];
+  const char* block = blocks_[p.block].bytes.get();
   TptSym r;
   r.line = p.line;
   const auto& module = modules_.at(p.moduleAndBinding / 2);
   r.moduleName = module.first;
   r.moduleKind = module.second;
-  r.name = block.substr(p.offset, p.nameLength);
-  r.value = block.substr(p.offset + p.nameLength, p.valueLength);
+  r.name.assign(block + p.offset, p.nameLength);
+  r.value.assign(block + p.offset + p.nameLength, p.valueLength);
   r.binding = (p.moduleAndBinding & 1u) != 0;
   return r;
 }

@@ -9,13 +9,6 @@
 
 namespace kyps {
 
-// The quick evaluation stands in for the actions only while a program runs
-// and nothing but the value is asked for: no trace, no constants-only check.
-bool QuickEvaluationAllowed(const Session& s)
-{
-  return s.parse.quickEvaluation && s.run.ExecActive && !s.parse.constantsOnly && !TraceWanted(s);
-}
-
 std::shared_ptr<const QuickExpression> QuickExpressionOf(Session& s, std::string_view text)
 {
   if (!s.parseCache) return nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/session.h"
+#include "trace.h"
 
 namespace kyps {
 
@@ -26,6 +27,11 @@ struct QuickExpression;
 // to the end) and use it in place of ParseExpr while QuickEvaluationAllowed:
 // its value and type are those ParseExpr would give, whenever it gives one.
 std::shared_ptr<const QuickExpression> QuickExpressionOf(Session& s, std::string_view text);
-bool QuickEvaluationAllowed(const Session& s);
+// It stands in for the actions only while a program runs and nothing but
+// the value is asked for: no trace, no constants-only check.
+inline bool QuickEvaluationAllowed(const Session& s)
+{
+  return s.parse.quickEvaluation && s.run.ExecActive && !s.parse.constantsOnly && !TraceWanted(s);
+}
 
 }  // namespace kyps

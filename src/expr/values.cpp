@@ -9,10 +9,10 @@
 namespace kyps {
 
 #define KYPS_WORD_TEXT(name, word) \
-  const Text& name()                \
-  {                                 \
-    static const Text text(word);   \
-    return text;                    \
+  const Text& name()               \
+  {                                \
+    static const Text text(word);  \
+    return text;                   \
   }
 KYPS_WORD_TEXT(IntegerType, kIntegerWord)
 KYPS_WORD_TEXT(RealType, kRealWord)
@@ -48,7 +48,10 @@ bool isBooleanText(std::string_view value)
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+  return c >= '0' && c <= '9';
+}
 
 // Length of the run of digits at i.
 size_t digitsAt(std::string_view t, size_t i)
@@ -77,7 +80,8 @@ long magnitude(std::string_view t)
   const size_t point = mantissa.find('.');
   const std::string_view whole = mantissa.substr(0, point);
   const size_t firstNonZero = whole.find_first_not_of('0');
-  if (firstNonZero != std::string_view::npos) return exponent + static_cast<long>(whole.size() - firstNonZero) - 1;
+  if (firstNonZero != std::string_view::npos)
+    return exponent + static_cast<long>(whole.size() - firstNonZero) - 1;
   if (point == std::string_view::npos) return exponent;
   const std::string_view fraction = mantissa.substr(point + 1);
   const size_t lead = fraction.find_first_not_of('0');
@@ -113,11 +117,15 @@ RealRead ReadReal(std::string_view t)
     if (magnitude(t) < 0) return {RealRead::Ok, 0.0};
     return {RealRead::TooLarge, 0.0};
   }
-  if (ec != std::errc{} || ptr != t.data() + t.size() || !std::isfinite(value)) return {RealRead::TooLarge, 0.0};
+  if (ec != std::errc{} || ptr != t.data() + t.size() || !std::isfinite(value))
+    return {RealRead::TooLarge, 0.0};
   return {RealRead::Ok, value};
 }
 
-std::optional<std::int64_t> ReadIntegerAnyForm(std::string_view text) { return mystrtoint(text); }
+std::optional<std::int64_t> ReadIntegerAnyForm(std::string_view text)
+{
+  return mystrtoint(text);
+}
 
 Text EffectiveType(std::string_view typos, std::string_view alpha, std::string_view value)
 {
@@ -193,9 +201,17 @@ Text FormatReal(double value)
 
 void AppendInteger(Text& out, std::int64_t value)
 {
+  // Written from the last digit back: every stored integer passes here.
   char buf[24];
-  const char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-  out.append(buf, static_cast<size_t>(end - buf));
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  std::uint64_t u = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (value < 0) *--p = '-';
+  out.append(p, static_cast<size_t>(end - p));
 }
 
 namespace {

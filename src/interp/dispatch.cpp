@@ -10,10 +10,14 @@
 namespace kyps {
 namespace {
 
-const Text& ignoreMark() { return CP("#ignore#"); }
-const Text& ignoreNoLeapMark() { return CP("#ignore_noleap#"); }
-
-bool carriesMarks(Op op) { return op == Op::ElseIf || op == Op::Else || op == Op::Case || op == Op::CaseElse; }
+const Text& ignoreMark()
+{
+  return CP("#ignore#");
+}
+const Text& ignoreNoLeapMark()
+{
+  return CP("#ignore_noleap#");
+}
 
 }  // namespace
 
@@ -30,7 +34,7 @@ void ApplyMarks(Session& s)
   StructureTable2& table = s.StrucTable2;
   for (;;) {
     const int r = s.run.CurrentRow;
-    if (!carriesMarks(e.rows[r].op)) return;
+    if (!CarriesMarks(e.rows[r].op)) return;
     const Text& mark = table[r].p4;
     if (mark == ignoreMark()) {
       const int past = NeededTarget(s, r, e.rows[r].leap2) + 1;
@@ -54,41 +58,79 @@ Outcome ExecuteRow(Session& s, int r)
   switch (Exec(s).rows[r].op) {
     case Op::Program:
     case Op::Procedure:
-    case Op::Function: EnterModule(s, r); break;
+    case Op::Function:
+      EnterModule(s, r);
+      break;
     case Op::Call:
       if (ExecuteCall(s, r)) RestoreCells(s, r);
       break;
-    case Op::EndProcedure: ReturnFromProcedure(s, r); break;
-    case Op::EndFunction: ReturnFromFunction(s, r); break;
-    case Op::EndProgram: NormalEnd(s); return Outcome::Ended;
-    case Op::Begin: CompleteActivationIndex(s); break;
-    case Op::Declaration: ExecuteDeclaration(s, r); break;
-    case Op::Constant: ExecuteConstant(s, r); break;
+    case Op::EndProcedure:
+      ReturnFromProcedure(s, r);
+      break;
+    case Op::EndFunction:
+      ReturnFromFunction(s, r);
+      break;
+    case Op::EndProgram:
+      NormalEnd(s);
+      return Outcome::Ended;
+    case Op::Begin:
+      CompleteActivationIndex(s);
+      break;
+    case Op::Declaration:
+      ExecuteDeclaration(s, r);
+      break;
+    case Op::Constant:
+      ExecuteConstant(s, r);
+      break;
     case Op::Read:
       switch (BeginRead(s, r)) {
-        case ReadOutcome::Waiting: return Outcome::Waiting;
-        case ReadOutcome::Accepted: return Outcome::TickNow;
-        case ReadOutcome::Pending: break;
+        case ReadOutcome::Waiting:
+          return Outcome::Waiting;
+        case ReadOutcome::Accepted:
+          return Outcome::TickNow;
+        case ReadOutcome::Pending:
+          break;
       }
       break;
     case Op::If:
-    case Op::ElseIf: ExecuteIf(s, r); break;
-    case Op::Select: ExecuteSelect(s, r); break;
-    case Op::Case: ExecuteCase(s, r); break;
-    case Op::While: ExecuteWhile(s, r); break;
-    case Op::Until: ExecuteUntil(s, r); break;
-    case Op::EndLoop: ExecuteEndLoop(s, r); break;
-    case Op::For: ExecuteFor(s, r); break;
-    case Op::Assign: ExecuteAssign(s, r); break;
-    case Op::Write: ExecuteWrite(s, r, true); break;
-    case Op::WriteOnSameLine: ExecuteWrite(s, r, false); break;
+    case Op::ElseIf:
+      ExecuteIf(s, r);
+      break;
+    case Op::Select:
+      ExecuteSelect(s, r);
+      break;
+    case Op::Case:
+      ExecuteCase(s, r);
+      break;
+    case Op::While:
+      ExecuteWhile(s, r);
+      break;
+    case Op::Until:
+      ExecuteUntil(s, r);
+      break;
+    case Op::EndLoop:
+      ExecuteEndLoop(s, r);
+      break;
+    case Op::For:
+      ExecuteFor(s, r);
+      break;
+    case Op::Assign:
+      ExecuteAssign(s, r);
+      break;
+    case Op::Write:
+      ExecuteWrite(s, r, true);
+      break;
+    case Op::WriteOnSameLine:
+      ExecuteWrite(s, r, false);
+      break;
     case Op::None:
     case Op::Else:
     case Op::EndIf:
     case Op::CaseElse:
     case Op::EndSelect:
     case Op::RepeatBegin:
-    case Op::Other: break;
+    case Op::Other:
+      break;
   }
   return Outcome::Next;
 }

@@ -126,7 +126,7 @@ bool tick(Session& s)
   run.CurrentLine = table[run.CurrentRow].Line;
   while (run.CurrentRow <= last && table[run.CurrentRow].Line == run.CurrentLine) {
     if (atBreakpoint(s)) return false;
-    ApplyMarks(s);
+    if (CarriesMarks(e.rows[run.CurrentRow].op)) ApplyMarks(s);
     const int r = run.CurrentRow;
     if (e.rows[r].op == Op::None) {
       ++run.CurrentRow;

@@ -1,32 +1,38 @@
 #pragma once
 // Executing one row of StrucTable2 within a tick.
 #include "core/session.h"
+#include "exec_state.h"
 
 namespace kyps {
 
 enum class Outcome {
-  Next,      // the row is done (or waits for a function's result): CurrentRow advances by one
-  Waiting,   // ΔΙΑΒΑΣΕ waits for typed input; the tick ends here
-  TickNow,   // ΔΙΑΒΑΣΕ took a value from the data text: the next tick follows at once
-  Ended,     // ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ: the run is over
+  Next,     // the row is done (or waits for a function's result): CurrentRow advances by one
+  Waiting,  // ΔΙΑΒΑΣΕ waits for typed input; the tick ends here
+  TickNow,  // ΔΙΑΒΑΣΕ took a value from the data text: the next tick follows at once
+  Ended,    // ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ: the run is over
 };
 
 // Passes over rows that an earlier branch decision marked: "#ignore#" sends
 // the run past its structure, "#ignore_noleap#" on to the next case value,
 // handing the mark on. Works on CurrentRow and CurrentLine.
 void ApplyMarks(Session& s);
+// Only these rows carry marks.
+inline bool CarriesMarks(Op op)
+{
+  return op == Op::ElseIf || op == Op::Else || op == Op::Case || op == Op::CaseElse;
+}
 
 Outcome ExecuteRow(Session& s, int r);
 
 // The statement families.
-void ExecuteIf(Session& s, int r);      // ΑΝ, ΑΛΛΙΩΣ_ΑΝ
-void ExecuteSelect(Session& s, int r);  // ΕΠΙΛΕΞΕ
-void ExecuteCase(Session& s, int r);    // one value or range of a ΠΕΡΙΠΤΩΣΗ
-void ExecuteWhile(Session& s, int r);   // ΟΣΟ
-void ExecuteUntil(Session& s, int r);   // ΜΕΧΡΙΣ_ΟΤΟΥ
-void ExecuteEndLoop(Session& s, int r); // ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ
-void ExecuteFor(Session& s, int r);     // ΓΙΑ
-void ExecuteAssign(Session& s, int r);  // <--
+void ExecuteIf(Session& s, int r);                    // ΑΝ, ΑΛΛΙΩΣ_ΑΝ
+void ExecuteSelect(Session& s, int r);                // ΕΠΙΛΕΞΕ
+void ExecuteCase(Session& s, int r);                  // one value or range of a ΠΕΡΙΠΤΩΣΗ
+void ExecuteWhile(Session& s, int r);                 // ΟΣΟ
+void ExecuteUntil(Session& s, int r);                 // ΜΕΧΡΙΣ_ΟΤΟΥ
+void ExecuteEndLoop(Session& s, int r);               // ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ
+void ExecuteFor(Session& s, int r);                   // ΓΙΑ
+void ExecuteAssign(Session& s, int r);                // <--
 void ExecuteWrite(Session& s, int r, bool endsLine);  // one item of ΓΡΑΨΕ or ΓΡΑΨΕ_
 
 // A jump target the statement of row r needs; a missing one stops the run.

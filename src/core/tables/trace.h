@@ -13,11 +13,11 @@ namespace kyps {
 
 // One record as the review reads it.
 struct TptSym {
-  int line = 0;      // 1-based source line of the step
-  Text moduleName;   // the module in which the step ran (for "°": the one returned to)
-  Text moduleKind;   // "ΠΡΟΓΡΑΜΜΑ", "ΔΙΑΔΙΚΑΣΙΑ" or "ΣΥΝΑΡΤΗΣΗ"
-  Text name;         // a designator, or "―" entry, "°" return, "²" test, "±" output
-  Text value;        // the value stored or tested, the text written, "<br>" for a line end
+  int line = 0;          // 1-based source line of the step
+  Text moduleName;       // the module in which the step ran (for "°": the one returned to)
+  Text moduleKind;       // "ΠΡΟΓΡΑΜΜΑ", "ΔΙΑΔΙΚΑΣΙΑ" or "ΣΥΝΑΡΤΗΣΗ"
+  Text name;             // a designator, or "―" entry, "°" return, "²" test, "±" output
+  Text value;            // the value stored or tested, the text written, "<br>" for a line end
   bool binding = false;  // a parameter bound at a call or copied back at a return
 };
 
@@ -52,7 +52,12 @@ class TraceLog {
   static constexpr size_t kBlockBytes = size_t{1} << 20;
 
   std::vector<std::unique_ptr<Packed[]>> chunks_;
-  std::vector<Text> blocks_;
+  // The texts, in blocks that never move once made.
+  struct Block {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0, capacity = 0;
+  };
+  std::vector<Block> blocks_;
   size_t count_ = 0;
   size_t textBytes_ = 0;
   bool cut_ = false;

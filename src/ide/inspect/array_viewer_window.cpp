@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ide/editor/editor_text.h"
 
@@ -157,9 +158,10 @@ ArrayViewerWindow* ArrayViewers::open()
   return viewer;
 }
 
+// Called after every tick: reading the list must not copy it.
 void ArrayViewers::refreshAll()
 {
-  for (const QPointer<ArrayViewerWindow>& v : m_list)
+  for (const QPointer<ArrayViewerWindow>& v : std::as_const(m_list))
     if (v && v->isVisible()) v->refresh();
 }
 

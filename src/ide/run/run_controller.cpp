@@ -34,8 +34,10 @@ void RunController::onTimeout()
   QElapsedTimer clock;
   clock.start();
   m_ticking = true;
+  // The clock is read between runs of ticks, not after every tick.
+  constexpr int kTicksBetweenLooks = 64;
   do {
-    ExecTimerTimer(m_session);
+    ExecTimerTicks(m_session, kTicksBetweenLooks, 1);
   } while (m_wanted && m_interval <= 1 && m_session.run.ExecActive && clock.elapsed() < kBatchMs);
   m_ticking = false;
   apply();
