@@ -201,17 +201,9 @@ Text FormatReal(double value)
 
 void AppendInteger(Text& out, std::int64_t value)
 {
-  // Written from the last digit back: every stored integer passes here.
   char buf[24];
-  char* const end = buf + sizeof buf;
-  char* p = end;
-  std::uint64_t u = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  do {
-    *--p = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (value < 0) *--p = '-';
-  out.append(p, static_cast<size_t>(end - p));
+  const char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+  out.append(buf, static_cast<size_t>(end - buf));
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "evaluation.h"
 
+#include <optional>
+
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/text/charclass.h"
@@ -23,10 +25,6 @@ namespace {
   RunError(s, s.parse.currentLine, CP("Η έκφραση ") + CodeName(shown) + CP(" δεν έχει τιμή."));
 }
 
-}  // namespace
-
-namespace {
-
 // A literal of up to 18 digits, which the evaluator gives back as it stands:
 // the bounds and steps of ΓΙΑ are evaluated on every pass.
 bool isPlainInteger(std::string_view t)
@@ -37,18 +35,18 @@ bool isPlainInteger(std::string_view t)
   return true;
 }
 
-std::string_view trimmedView(std::string_view t)
+// The value of a text that is such a literal, blanks around it aside.
+std::optional<std::int64_t> plainInteger(std::string_view text)
 {
-  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
-  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
-  return t;
+  const std::string_view literal = TrimmedView(text);
+  return isPlainInteger(literal) ? ReadInteger(literal) : std::nullopt;
 }
 
 }  // namespace
 
 bool Evaluate(Session& s, std::string_view text, int offset, Value& out)
 {
-  if (const std::string_view literal = trimmedView(text); isPlainInteger(literal) && !TraceWanted(s)) {
+  if (const std::string_view literal = TrimmedView(text); isPlainInteger(literal) && !TraceWanted(s)) {
     out.text.assign(literal);
     out.type = IntegerType();
     return true;
@@ -80,15 +78,17 @@ const Text& cellText(const StrucRow2& row, Cell cell)
   return row.p4;
 }
 
-}  // namespace
-
-namespace {
+// Whether the code was learnt from the text the cell holds now.
+bool learntFrom(const CellCode& code, const Text& text)
+{
+  return code.source.size() == text.size() && code.source == text;
+}
 
 // The cell's code, learnt again when the cell holds another text.
 CellCode& codeOf(Session& s, int r, Cell cell, const Text& text, bool& known)
 {
   CellCode& code = Exec(s).rows[static_cast<size_t>(r)].cells[static_cast<size_t>(cell)];
-  known = code.source.size() == text.size() && code.source == text;
+  known = learntFrom(code, text);
   return code;
 }
 
@@ -96,8 +96,7 @@ void learn(Session& s, CellCode& code, const Text& text)
 {
   code.source = text;
   code.quick = QuickExpressionOf(s, text);
-  const std::string_view literal = trimmedView(text);
-  code.literal = isPlainInteger(literal) ? ReadInteger(literal) : std::nullopt;
+  code.literal = plainInteger(text);
 }
 
 }  // namespace
@@ -188,9 +187,8 @@ std::shared_ptr<const QuickExpression> quickTarget(Session& s, const Text& cell)
   std::vector<std::shared_ptr<const QuickExpression>> steps;
   for (int k = 1, n = ParamsNum(indexes); k <= n; ++k) {
     const Text index = Param(indexes, k);
-    const auto literal = ReadInteger(Trim(index));
-    steps.push_back(literal && isPlainInteger(Trim(index)) ? QuickInteger(*literal)
-                                                           : QuickExpressionOf(s, index));
+    const auto literal = plainInteger(index);
+    steps.push_back(literal ? QuickInteger(*literal) : QuickExpressionOf(s, index));
   }
   return QuickElement(unArrayed(t), steps);
 }
@@ -206,7 +204,7 @@ bool TargetDesignator(Session& s, int r, int offset, Text& out)
   }
   const Text& cell = s.StrucTable2[r].p1;
   CellCode& code = x.targetCode;
-  const bool known = code.source.size() == cell.size() && code.source == cell;
+  const bool known = learntFrom(code, cell);
   int row = 0;
   if (known && code.quick && QuickEvaluationAllowed(s) && QuickElementRow(s, *code.quick, row, out)) {
     x.storeHint = row - (s.calls.frames.empty() ? 0 : s.calls.frames.back().FrameRow);
