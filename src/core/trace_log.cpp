@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "tables/trace.h"
@@ -16,17 +17,22 @@ int TraceLog::moduleNumber(std::string_view name, std::string_view kind)
 void TraceLog::append(int line, int module, std::string_view name, std::string_view value, bool binding)
 {
   const size_t bytes = name.size() + value.size();
-  if (count_ >= kMaxRecords || textBytes_ + bytes > kMaxTextBytes) {
+  const bool fits = name.size() <= UINT16_MAX && module >= 0 && module < UINT16_MAX / 2;
+  if (count_ >= kMaxRecords || textBytes_ + bytes > kMaxTextBytes || !fits) {
     cut_ = true;
     return;
   }
-  textBytes_ += bytes;
   if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < bytes) {
+    if (blocks_.size() == kMaxBlocks) {
+      cut_ = true;
+      return;
+    }
     const size_t capacity = std::max(kBlockBytes, bytes);
     blocks_.push_back({MakeLargeBlock<char>(capacity), 0, capacity});
   }
+  textBytes_ += bytes;
   Block& block = blocks_.back();
-  const auto offset = static_cast<std::uint32_t>(block.size);
+  const size_t offset = block.size;
   for (const std::string_view part : {name, value}) {
     if (part.empty()) continue;  // an empty view may have no bytes at all
     std::memcpy(block.bytes.get() + block.size, part.data(), part.size());
@@ -34,26 +40,26 @@ void TraceLog::append(int line, int module, std::string_view name, std::string_v
   }
   const size_t chunk = count_ / kRecordsPerChunk;
   if (chunk == chunks_.size()) chunks_.push_back(MakeLargeBlock<Packed>(kRecordsPerChunk));
-  chunks_[chunk][count_ % kRecordsPerChunk] = {static_cast<std::uint32_t>(blocks_.size() - 1),
-                                               offset,
-                                               static_cast<std::uint32_t>(name.size()),
-                                               static_cast<std::uint32_t>(value.size()),
-                                               line,
-                                               static_cast<std::uint32_t>(module) * 2 + (binding ? 1u : 0u)};
+  chunks_[chunk][count_ % kRecordsPerChunk] = {
+      static_cast<std::uint32_t>((blocks_.size() - 1) * kBlocksPlace + offset),
+      static_cast<std::uint32_t>(value.size()),
+      line,
+      static_cast<std::uint16_t>(name.size()),
+      static_cast<std::uint16_t>(module * 2 + (binding ? 1 : 0))};
   ++count_;
 }
 
 TptSym TraceLog::operator[](size_t i) const
 {
   const Packed& p = chunks_.at(i / kRecordsPerChunk)[i % kRecordsPerChunk];
-  const char* block = blocks_[p.block].bytes.get();
+  const char* text = blocks_[p.place / kBlocksPlace].bytes.get() + p.place % kBlocksPlace;
   TptSym r;
   r.line = p.line;
-  const auto& module = modules_.at(p.moduleAndBinding / 2);
+  const auto& module = modules_.at(p.moduleAndBinding / 2u);
   r.moduleName = module.first;
   r.moduleKind = module.second;
-  r.name.assign(block + p.offset, p.nameLength);
-  r.value.assign(block + p.offset + p.nameLength, p.valueLength);
+  r.name.assign(text, p.nameLength);
+  r.value.assign(text + p.nameLength, p.valueLength);
   r.binding = (p.moduleAndBinding & 1u) != 0;
   return r;
 }

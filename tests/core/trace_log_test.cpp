@@ -29,5 +29,29 @@ TEST(TraceLog, LongTextsStopAtTheByteLimit)
   EXPECT_EQ(trace[0].value.size(), value.size());
 }
 
+// Records whose texts fill several blocks, each read back whole from its
+// own block; a name too long for a record is refused like one past the limits.
+TEST(TraceLog, ReadsEveryRecordBackFromItsBlock)
+{
+  TraceLog trace;
+  const int a = trace.moduleNumber("P", "M");
+  const int b = trace.moduleNumber("F", "Σ");
+  const std::string padding(1000, 'x');
+  for (int i = 0; i < 6000; ++i)
+    trace.append(i + 1, i % 2 ? b : a, "v" + std::to_string(i), std::to_string(i) + padding, i % 3 == 0);
+  for (const size_t i : {0, 2097, 2098, 4500, 5999}) {
+    const TptSym r = trace[i];
+    EXPECT_EQ(r.line, static_cast<int>(i) + 1);
+    EXPECT_EQ(r.name, "v" + std::to_string(i));
+    EXPECT_EQ(r.value, std::to_string(i) + padding);
+    EXPECT_EQ(r.moduleName, i % 2 ? "F" : "P");
+    EXPECT_EQ(r.binding, i % 3 == 0);
+  }
+  EXPECT_FALSE(trace.cut());
+  trace.append(1, a, std::string(70000, 'n'), "1");
+  EXPECT_TRUE(trace.cut());
+  EXPECT_EQ(trace.size(), 6000u);
+}
+
 }  // namespace
 }  // namespace kyps

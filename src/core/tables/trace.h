@@ -43,12 +43,20 @@ class TraceLog {
   void clear();
 
  private:
+  // Sixteen bytes a record: a million of them are written, and the memory
+  // first touched is most of what recording costs.
   struct Packed {
-    std::uint32_t block, offset;  // where the name and then the value stand
-    std::uint32_t nameLength, valueLength;
+    std::uint32_t place;  // block * kBlocksPlace + offset: where the name and then the value stand
+    std::uint32_t valueLength;
     std::int32_t line;
-    std::uint32_t moduleAndBinding;  // module number * 2 + binding
+    std::uint16_t nameLength;
+    std::uint16_t moduleAndBinding;  // module number * 2 + binding
   };
+  // A block's offsets take the low 25 bits of a place (the texts never
+  // exceed kMaxTextBytes); a record that does not fit the fields is refused.
+  static constexpr size_t kBlocksPlace = size_t{1} << 25;
+  static constexpr size_t kMaxBlocks = (size_t{1} << 32) / kBlocksPlace;
+  static_assert(kMaxTextBytes <= kBlocksPlace);
   static constexpr size_t kRecordsPerChunk = kLargeBlockBytes / sizeof(Packed);
   static constexpr size_t kBlockBytes = kLargeBlockBytes;
 
