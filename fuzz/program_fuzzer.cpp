@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string& out = seen[quick ? 0 : 1];
     out = s.console.text + '|' + s.error.message + s.error.detail + s.error.hint + '|' + marks.marks;
     for (const StoreRow& r : s.symtable2)
-      out += r.Name + '=' + r.Value + ':' + r.Type + '{' + Text(r.History.text()) + '}';
+      out += r.Name + '=' + r.Value.text() + ':' + r.Type + '{' + Text(r.History.text()) + '}';
     for (size_t i = 0; i < s.trace.size(); ++i) {
       const TptSym rec = s.trace[i];
       out +=
