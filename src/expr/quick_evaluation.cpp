@@ -90,7 +90,65 @@ class Compiler {
     return std::move(e_);
   }
 
+  // A parse that reaches a call of one of the program's functions, where a
+  // running program's evaluation stops: the actions up to the call's. The
+  // call's name is read by the call rather than as an operand.
+  std::optional<QuickCall> runCall()
+  {
+    size_t at = 0;
+    while (at < p_.events.size() && p_.events[at].rule != Rule::FunctionCall) ++at;
+    if (at == p_.events.size()) return std::nullopt;
+    const ParseEvent& call = p_.events[at];
+    if (call.a < 0 || static_cast<size_t>(call.a) >= p_.records.size() || isInternFunc(token(call.a)))
+      return std::nullopt;
+    for (size_t i = 0; i < at; ++i) {
+      const ParseEvent& ev = p_.events[i];
+      if (ev.rule == Rule::Identifier && ev.result == call.a) continue;
+      if (ev.result < 0 || !(compileArguments(ev) || compile(ev))) return std::nullopt;
+    }
+    const auto list = lists_.find(call.b);
+    if (list == lists_.end() || static_cast<size_t>(call.b) >= p_.records.size()) return std::nullopt;
+    QuickCall c;
+    c.arguments = list->second;
+    c.name = token(call.a);
+    const YYSType &name = p_.records[static_cast<size_t>(call.a)],
+                  &args = p_.records[static_cast<size_t>(call.b)];
+    if (name.start < 1 || args.end <= name.start) return std::nullopt;
+    c.start = static_cast<size_t>(name.start - 1);
+    c.length = static_cast<size_t>(args.end - name.start);
+    c.steps = std::move(e_);
+    return c;
+  }
+
  private:
+  // The argument list of the call: one step per argument.
+  bool compileArguments(const ParseEvent& ev)
+  {
+    switch (ev.rule) {
+      case Rule::FirstArgument:
+        if (step(ev.a) < 0) return false;
+        lists_[ev.result] = {step(ev.a)};
+        return true;
+      case Rule::ArgumentsJoined: {
+        const auto list = lists_.find(ev.a);
+        if (list == lists_.end() || step(ev.b) < 0) return false;
+        std::vector<int> joined = list->second;
+        joined.push_back(step(ev.b));
+        lists_[ev.result] = std::move(joined);
+        return true;
+      }
+      case Rule::ArgumentList: {
+        const auto list = lists_.find(ev.b);
+        if (list == lists_.end()) return false;
+        std::vector<int> arguments = list->second;
+        lists_[ev.result] = std::move(arguments);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
   const Text& token(int record) const { return p_.records[static_cast<size_t>(record)].alpha; }
   int step(int record) const
   {
@@ -420,12 +478,10 @@ bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slot
 
 }  // namespace
 
-bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type)
+namespace {
+
+void textOf(const Slot& result, Text& value, Text& type)
 {
-  Slot slots[kMaxSteps];
-  const size_t n = e.steps.size();
-  if (!runSteps(s, e, n, slots)) return false;
-  const Slot& result = slots[n - 1];
   if (result.row) {
     value = result.row->Value;
   } else if (result.type == QType::Integer) {
@@ -435,6 +491,39 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
     value = result.number ? TrueText() : FalseText();
   }
   type = result.type == QType::Integer ? IntegerType() : BooleanType();
+}
+
+}  // namespace
+
+bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type)
+{
+  Slot slots[kMaxSteps];
+  const size_t n = e.steps.size();
+  if (!runSteps(s, e, n, slots)) return false;
+  textOf(slots[n - 1], value, type);
+  return true;
+}
+
+std::shared_ptr<const QuickCall> CompileQuickCall(const RecordedParse& parse)
+{
+  std::optional<QuickCall> c = Compiler(parse).runCall();
+  if (!c) return nullptr;
+  return std::make_shared<const QuickCall>(std::move(*c));
+}
+
+bool EvaluateQuickCall(const Session& s, const QuickCall& call, std::vector<Text>& values,
+                       std::vector<Text>& types)
+{
+  Slot slots[kMaxSteps];
+  if (!runSteps(s, call.steps, call.steps.steps.size(), slots)) return false;
+  values.resize(call.arguments.size());
+  types.resize(call.arguments.size());
+  for (size_t k = 0; k < call.arguments.size(); ++k) {
+    const size_t at = static_cast<size_t>(call.arguments[k]);
+    textOf(slots[at], values[k], types[k]);
+    const Op op = call.steps.steps[at].op;
+    if (op == Op::Integer || op == Op::Boolean) values[k].clear();
+  }
   return true;
 }
 

@@ -87,4 +87,25 @@ bool EvaluateQuickInteger(const Session& s, const QuickExpression& e, std::int64
 // with nothing changed, when the semantic actions must do it.
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type);
 
+// A text whose recorded parse reaches a call of one of the program's
+// functions, "Φ(ν - 1) + Φ(ν - 2)", where a running program's evaluation
+// stops: the steps of what the actions evaluate before the call (the
+// operands to its left and its arguments), and the call itself.
+struct QuickCall {
+  QuickExpression steps;
+  std::vector<int> arguments;  // the step of each argument, in order
+  Text name;                   // the function's name as written
+  size_t start = 0;            // the call's stretch of the text, from its name
+  size_t length = 0;           // to its closing parenthesis
+};
+
+// The call's steps, when every action before the call is one they know.
+std::shared_ptr<const QuickCall> CompileQuickCall(const RecordedParse& parse);
+
+// Runs the steps before the call: the value and type of each argument, a
+// literal's value left empty (its text as written is its value); false,
+// with nothing changed, when the actions must run them.
+bool EvaluateQuickCall(const Session& s, const QuickCall& call, std::vector<Text>& values,
+                       std::vector<Text>& types);
+
 }  // namespace kyps

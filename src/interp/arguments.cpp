@@ -13,7 +13,10 @@
 namespace kyps {
 namespace {
 
-bool isName(std::string_view t) { return !t.empty() && ValidIdent(t) == 0 && !isBooleanText(t) && !isCommand(t); }
+bool isName(std::string_view t)
+{
+  return !t.empty() && ValidIdent(t) == 0 && !isBooleanText(t) && !isCommand(t);
+}
 
 // The position of the "]" that closes the "[" at `open`, npos when none.
 size_t closingBracket(std::string_view t, size_t open)
@@ -84,7 +87,8 @@ ArgumentShape ClassifyArgument(std::string_view t)
   return closingBracket(t, open) == t.size() - 1 ? ArgumentShape::Element : ArgumentShape::Expression;
 }
 
-bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out)
+bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out,
+                      std::span<const Text> values)
 {
   // The lists keep their storage from call to call.
   out.entries.clear();
@@ -110,6 +114,10 @@ bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, Ar
         break;
       }
       case ArgumentShape::Expression: {
+        if (i < values.size() && !values[i].empty()) {
+          addEntry(out, position, argument, values[i]);
+          break;
+        }
         Value v;
         if (!Evaluate(s, argument, -1, v)) return false;
         addEntry(out, position, argument, v.text);

@@ -117,7 +117,7 @@ bool ExecuteCall(Session& s, int r)
   return true;
 }
 
-void EvaluateCustomFunction(Session& s, const Text& callText)
+void EvaluateCustomFunction(Session& s, const Text& callText, std::span<const Text> values)
 {
   if (s.calls.handedOver) return;  // one call at a time; the others after it has returned
   const std::string_view name = TrimmedView(std::string_view(callText).substr(0, callText.find('(')));
@@ -128,7 +128,7 @@ void EvaluateCustomFunction(Session& s, const Text& callText)
   const int calling = s.run.CurrentRow;
   s.StrucTable2[h].leap1 = std::to_string(calling);
   const std::vector<Text> arguments = functionArguments(callText);
-  if (!CollectArguments(s, {arguments.begin(), arguments.end()}, s.calls.args))
+  if (!CollectArguments(s, {arguments.begin(), arguments.end()}, s.calls.args, values))
     InternalRunError(s, s.run.CurrentLine, "a function's argument handed another call over");
   s.calls.pending.push_back(callText);
   GoBefore(s, h);
