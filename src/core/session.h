@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -136,9 +135,8 @@ struct Session {
   // Installed by the interpreter: the evaluator hands a user function's call
   // over to it during a run (the exact call text, from the name to its closing
   // parenthesis); the statement is evaluated again once the function returns.
-  // With the values of the arguments when the evaluator has them already
-  // (one per argument, empty where it has none), else with none.
-  std::function<void(const Text& callText, std::span<const Text> argumentValues)> EvaluateCustomFunction;
+  // With what the evaluator knows of the arguments already, when it does.
+  std::function<void(const Text& callText, const KnownArguments* known)> EvaluateCustomFunction;
 
   static FrontEnd& silentFrontEnd()
   {

@@ -145,7 +145,7 @@ void TParser::handOver(const YYSType& call)
   if (!s_.run.WatchEvaluation && s_.EvaluateCustomFunction)
     s_.EvaluateCustomFunction(
         Text(text_.substr(static_cast<size_t>(call.start - 1), static_cast<size_t>(call.end - call.start))),
-        {});
+        nullptr);
   s_.parseResult.value.clear();
   s_.parseResult.typos = InvalidType();
   handedOver_ = true;

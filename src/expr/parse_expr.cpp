@@ -17,6 +17,14 @@ std::shared_ptr<const QuickExpression> QuickExpressionOf(Session& s, std::string
   return recorded ? recorded->quick : nullptr;
 }
 
+void QuickFormsOf(Session& s, std::string_view text, std::shared_ptr<const QuickExpression>& quick,
+                  std::shared_ptr<const QuickCall>& quickCall)
+{
+  const RecordedParse* recorded = s.parseCache ? s.parseCache->find(text) : nullptr;
+  quick = recorded ? recorded->quick : nullptr;
+  quickCall = recorded ? recorded->quickCall : nullptr;
+}
+
 namespace {
 
 void clear(ParseResult& r)
@@ -65,14 +73,16 @@ bool runQuick(Session& s, const RecordedParse& recorded)
   return true;
 }
 
-// A text whose parse ends at a call, run by its steps: what the actions do
-// up to the call when every operand before it and every argument has a
-// value the steps know, and the function's parameters take the arguments'
-// types; otherwise false, with nothing changed, and the actions run. The
-// arguments' values go with the call, so that they are not evaluated again.
-bool handOverQuick(Session& s, std::string_view text, const QuickCall& call)
+}  // namespace
+
+// What the actions do up to the call, when every operand before it and every
+// argument has a value the steps know and the function's parameters take the
+// arguments' types. The arguments' values go with the call, so that they are
+// not evaluated again.
+bool HandOverQuickCall(Session& s, std::string_view text, const QuickCall& call)
 {
-  if (s.parse.arrayIndex || call.start + call.length > text.size()) return false;
+  if (call.start + call.length > text.size() || call.argumentTexts.size() != call.arguments.size())
+    return false;
   std::vector<Text> values, types;
   if (!EvaluateQuickCall(s, call, values, types)) return false;
   const Tmodule* m = FindModule(s, call.name);
@@ -81,12 +91,16 @@ bool handOverQuick(Session& s, std::string_view text, const QuickCall& call)
     return false;
   for (size_t k = 0; k < call.arguments.size(); ++k)
     if (!AcceptsArgument(m->Params[k + 1].Type, types[k])) return false;
-  if (!s.run.WatchEvaluation && s.EvaluateCustomFunction)
-    s.EvaluateCustomFunction(Text(text.substr(call.start, call.length)), values);
+  if (!s.run.WatchEvaluation && s.EvaluateCustomFunction) {
+    const KnownArguments known{call.argumentTexts, values};
+    s.EvaluateCustomFunction(Text(text.substr(call.start, call.length)), &known);
+  }
   s.parseResult.value.clear();
   s.parseResult.typos = InvalidType();
   return true;
 }
+
+namespace {
 
 // Replays the text's recorded parse, or parses it and keeps the record when
 // the text is accepted to the end.
@@ -97,7 +111,8 @@ void run(Session& s, std::string_view text)
   RecordedParse* recorded = cache.find(text);
   if (recorded && (!recorded->endsAtCall || callsReplayable(s))) {
     if (recorded->quick && QuickEvaluationAllowed(s) && runQuick(s, *recorded)) return;
-    if (recorded->quickCall && QuickEvaluationAllowed(s) && handOverQuick(s, text, *recorded->quickCall))
+    if (recorded->quickCall && QuickEvaluationAllowed(s) && !s.parse.arrayIndex &&
+        HandOverQuickCall(s, text, *recorded->quickCall))
       return;
     struct InUse {
       explicit InUse(RecordedParse& r) : r(r) { r.inUse = true; }
@@ -118,7 +133,7 @@ void run(Session& s, std::string_view text)
     return;
   recording.records = parser.takeRecords();
   recording.quick = CompileQuick(recording);
-  if (!recording.quick) recording.quickCall = CompileQuickCall(recording);
+  if (!recording.quick) recording.quickCall = CompileQuickCall(recording, text);
   cache.add(text, std::move(recording));
 }
 

@@ -304,6 +304,31 @@ void findArray(const Session& s, const Text& name, QuickStep::Found& f)
   f.kind = KindOf(PluralStoreType(last->Type));
 }
 
+// The header row of the running activation's block of rows, once its index
+// is complete; -1 otherwise.
+int innermostFrameRow(const Session& s)
+{
+  if (s.calls.frames.empty() || !s.calls.frames.back().indexComplete) return -1;
+  return s.calls.frames.back().FrameRow;
+}
+
+// Another activation of a module lays its rows out as the last one did: a
+// variable found in one is at the same distance from the header row of the
+// next, when the row there bears its name. Names are unique in an
+// activation's block, the innermost one ends the table, so that is the row
+// the index would give.
+bool foundAgain(const Session& s, const QuickStep& st, QuickStep::Found& f, int frameRow)
+{
+  if (st.op != Op::Variable || f.row < 0 || f.frameRow < 0 || frameRow < 0 || f.row < f.frameRow)
+    return false;
+  const size_t at = static_cast<size_t>(f.row - f.frameRow + frameRow);
+  if (at >= s.symtable2.size() || !SameName(s.symtable2[at].Name, st.name)) return false;
+  f.row = static_cast<int>(at);
+  f.kind = KindOf(PluralStoreType(s.symtable2[at].Type));
+  f.frameRow = frameRow;
+  return true;
+}
+
 // The step's variable or array in the running activation, found again only
 // when the activation changed.
 const QuickStep::Found* found(const Session& s, const QuickStep& st)
@@ -312,9 +337,16 @@ const QuickStep::Found* found(const Session& s, const QuickStep& st)
   if (!index) return nullptr;
   QuickStep::Found& f = st.found;
   if (f.activation != index->serial || f.names != index->names.size()) {
+    const int frameRow = innermostFrameRow(s);
+    if (foundAgain(s, st, f, frameRow)) {
+      f.activation = index->serial;
+      f.names = index->names.size();
+      return &f;
+    }
     f = QuickStep::Found{};
     f.activation = index->serial;
     f.names = index->names.size();
+    f.frameRow = frameRow;
     if (st.op == Op::Element) {
       findArray(s, st.name, f);
     } else if (const StoreRow* row = FindScalarInStore(s, st.name)) {
@@ -504,10 +536,14 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
   return true;
 }
 
-std::shared_ptr<const QuickCall> CompileQuickCall(const RecordedParse& parse)
+std::shared_ptr<const QuickCall> CompileQuickCall(const RecordedParse& parse, std::string_view text)
 {
   std::optional<QuickCall> c = Compiler(parse).runCall();
-  if (!c) return nullptr;
+  if (!c || c->start + c->length > text.size()) return nullptr;
+  const Text list = FunctionParams(text.substr(c->start, c->length));
+  const int count = ParamsNum(list);
+  if (count != static_cast<int>(c->arguments.size())) return nullptr;
+  for (int k = 1; k <= count; ++k) c->argumentTexts.push_back(Param(list, k));
   return std::make_shared<const QuickCall>(std::move(*c));
 }
 

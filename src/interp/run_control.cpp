@@ -70,8 +70,8 @@ void resetRun(Session& s)
 void installHooks(Session& s)
 {
   s.stopRun = [&s] { ErrorStop(s); };
-  s.EvaluateCustomFunction = [&s](const Text& call, std::span<const Text> values) {
-    EvaluateCustomFunction(s, call, values);
+  s.EvaluateCustomFunction = [&s](const Text& call, const KnownArguments* known) {
+    EvaluateCustomFunction(s, call, known);
   };
 }
 

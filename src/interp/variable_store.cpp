@@ -87,12 +87,11 @@ void ExecuteDeclaration(Session& s, int r)
   bool lastBound = false;
   for (int k = 0; k < x.symbolCount; ++k) {
     const Tsymrec& sym = s.SymTable1[static_cast<size_t>(x.symbolFirst + k)];
-    StoreRow entry;
+    StoreRow& entry = s.symtable2.emplace_back();
     entry.Name = sym.Name;
     entry.Type = singular(sym.Type);
     entry.Module = frame.Name;
     lastBound = subprogram && bind(s, frame, entry);
-    s.symtable2.push_back(std::move(entry));
     addToIndex(s, sym.Name, static_cast<int>(s.symtable2.size()) - 1);
   }
   s.ui->variablesChanged();
@@ -133,6 +132,7 @@ void CompleteActivationIndex(Session& s)
   }
   index.arrays[0].row = static_cast<int>(index.arrays.size()) - 1;
   QuickSort(names, 1, static_cast<int>(names.size()) - 1);
+  if (!s.calls.frames.empty()) s.calls.frames.back().indexComplete = true;
 }
 
 int FindStoreRow(const Session& s, int activation, std::string_view designator)
@@ -209,22 +209,19 @@ std::vector<Text> GenerateArrayElements2(std::string_view lastElement)
   return out;
 }
 
-void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view formals)
+void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view headerText)
 {
-  StoreRow header;
+  StoreRow& header = s.symtable2.emplace_back();
   header.kind = StoreRowKind::Header;
-  header.Name = frame.Kind + "  " + frame.Name;
-  header.Name += formals;
+  header.Name = headerText;
   header.Module = frame.Name;
-  s.symtable2.push_back(std::move(header));
   select(s, frame.FrameRow, frame.FrameRow, 1, 1);
   if (frame.Kind == CP("ΣΥΝΑΡΤΗΣΗ")) {
-    StoreRow result;
+    StoreRow& result = s.symtable2.emplace_back();
     result.kind = StoreRowKind::Result;
     result.Name = frame.Name;
     result.Type = singular(frame.ResultType);
     result.Module = frame.Name;
-    s.symtable2.push_back(std::move(result));
     addToIndex(s, frame.Name, frame.FrameRow + 1);
     select(s, frame.FrameRow + 1, frame.FrameRow + 1, 1, 3);
   }
