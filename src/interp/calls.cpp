@@ -252,11 +252,16 @@ void ReturnFromProcedure(Session& s, int /*r*/)
   std::swap(s.calls.args, f.args);
   popFrame(s);
   // Copy-back into the caller's variables, found by name however the
-  // argument was spelled; constants and expressions take nothing back.
+  // argument was spelled (a variable's row as it was read, the caller's
+  // rows being where they were); constants and expressions take nothing back.
   const ArgumentList& args = s.calls.args;
   for (int k = 1; k <= args.count(); ++k) {
     const Tparam& entry = args.entries[static_cast<size_t>(k)];
-    const int row = FindStoreRow(s, s.currentActivation, entry.Actual);
+    const int read = k < static_cast<int>(args.row.size()) ? args.row[static_cast<size_t>(k)] : -1;
+    const bool stands = s.parse.quickEvaluation && read >= 0 &&
+                        static_cast<size_t>(read) < s.symtable2.size() &&
+                        s.symtable2[static_cast<size_t>(read)].Name == entry.Actual;
+    const int row = stands ? read : FindStoreRow(s, s.currentActivation, entry.Actual);
     if (row < 0) continue;
     StoreRow& target = s.symtable2[static_cast<size_t>(row)];
     if (target.kind == StoreRowKind::Constant || target.kind == StoreRowKind::Header) continue;

@@ -71,6 +71,9 @@ struct ExecRow {
   // first execution (-1 until then).
   int symbolFirst = -1;
   int symbolCount = 0;
+  // Their names in accent-stripped capitals and their singular type words.
+  std::vector<Text> symbolKeys;
+  std::vector<Text> symbolTypes;
   // On an assignment, a ΓΙΑ or a ΔΙΑΒΑΣΕ row: whether p1 is an array
   // element; otherwise p1 trimmed, the designator itself. storeHint is
   // where the variable stood last, counted from its activation's header row.

@@ -14,10 +14,12 @@ namespace kyps {
 // that follow; entry k holds the formal's Name (set at the callee's entry),
 // the Value, the Actual text (a variable, an element designator or an
 // expression) and Mark "#yes#" when it is one element of a whole array.
-// position[k] is the argument (1..) of the call that entry k came from.
+// position[k] is the argument (1..) of the call that entry k came from;
+// row[k] the caller's store row the entry was read from, -1 for none.
 struct ArgumentList {
   std::vector<Tparam> entries{Tparam{}};
   std::vector<int> position{0};
+  std::vector<int> row{-1};
 
   int count() const { return static_cast<int>(entries.size()) - 1; }
 };
@@ -64,6 +66,10 @@ struct ModuleActivations {
   // Its Τ_ΠΑΡΑΜΕΤΡΟΣ rows' names as written and in accent-stripped capitals.
   std::vector<std::pair<Text, Text>> formalNames;
   int traceModule = -1;  // its number in the trace, given at its first entry
+  // The index its latest activation completed at ΑΡΧΗ, rows counted from the
+  // activation's header row: the names as declared, then sorted, and the
+  // arrays. Every activation declares the same names in the same order.
+  std::vector<TQuickSym> declaredNames, sortedNames, arrays;
 
   int active = 0;  // its activations under way
   // The rows of the module whose cells a statement may rewrite, in order;
