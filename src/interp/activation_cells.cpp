@@ -25,6 +25,19 @@ void setCells(StrucRow2& row, SavedRowCells&& c)
   row.backupTarget = std::move(c.backupTarget);
 }
 
+// The row's cells as the checks left them, copied into the row's own storage.
+void setPristine(StrucRow2& row, const SavedRowCells& c)
+{
+  row.p1 = c.p1;
+  row.p2 = c.p2;
+  row.p3 = c.p3;
+  row.p4 = c.p4;
+  row.leap3 = c.leap3;
+  row.backupP3 = c.backupP3;
+  row.backupP4 = c.backupP4;
+  row.backupTarget = c.backupTarget;
+}
+
 bool unchanged(const StrucRow2& row, const SavedRowCells& c)
 {
   return row.p1 == c.p1 && row.p2 == c.p2 && row.p3 == c.p3 && row.p4 == c.p4 && row.leap3 == c.leap3 &&
@@ -93,7 +106,7 @@ void EnterModuleCells(Session& s, CallFrame& frame)
     StrucRow2& row = s.StrucTable2[r];
     if (unchanged(row, e.pristine[r])) return;
     frame.callerCells.emplace_back(r, takeCells(row));
-    setCells(row, SavedRowCells(e.pristine[r]));
+    setPristine(row, e.pristine[r]);
   });
 }
 
@@ -109,7 +122,7 @@ void LeaveModuleCells(Session& s, CallFrame& frame)
       setCells(row, std::move(kept->second));
       ++kept;
     } else if (!unchanged(row, e.pristine[r])) {
-      setCells(row, SavedRowCells(e.pristine[r]));
+      setPristine(row, e.pristine[r]);
     }
   });
   frame.callerCells.clear();
