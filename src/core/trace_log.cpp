@@ -23,7 +23,7 @@ void TraceLog::append(int line, int module, std::string_view name, std::string_v
   textBytes_ += bytes;
   if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < bytes) {
     const size_t capacity = std::max(kBlockBytes, bytes);
-    blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
+    blocks_.push_back({MakeLargeBlock<char>(capacity), 0, capacity});
   }
   Block& block = blocks_.back();
   const auto offset = static_cast<std::uint32_t>(block.size);
@@ -33,7 +33,7 @@ void TraceLog::append(int line, int module, std::string_view name, std::string_v
     block.size += part.size();
   }
   const size_t chunk = count_ / kRecordsPerChunk;
-  if (chunk == chunks_.size()) chunks_.push_back(std::make_unique_for_overwrite<Packed[]>(kRecordsPerChunk));
+  if (chunk == chunks_.size()) chunks_.push_back(MakeLargeBlock<Packed>(kRecordsPerChunk));
   chunks_[chunk][count_ % kRecordsPerChunk] = {static_cast<std::uint32_t>(blocks_.size() - 1),
                                                offset,
                                                static_cast<std::uint32_t>(name.size()),

@@ -6,6 +6,7 @@
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/names.h"
+#include "core/text/bytes.h"
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"
 #include "derived_type.h"
@@ -361,9 +362,9 @@ bool valueOf(const StoreRow& row, Kind kind, Slot& out)
 {
   if (row.Value.empty()) return false;
   if (kind == Kind::Integer) {
-    const auto v = ReadInteger(row.Value);
-    if (!v) return false;
-    out = {QType::Integer, *v, &row};
+    std::int64_t v = 0;
+    if (!StoredInteger(row.Value, v)) return false;
+    out = {QType::Integer, v, &row};
     return true;
   }
   if (kind == Kind::Boolean && isBooleanText(row.Value)) {
@@ -512,27 +513,40 @@ bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slot
 
 namespace {
 
+// The texts are the caller's own, never a row's, so they are copied into
+// without allowing for overlap.
 void textOf(const Slot& result, Text& value, Text& type)
 {
   if (result.row) {
-    value = result.row->Value;
+    CopyBytes(value, result.row->Value.text());
   } else if (result.type == QType::Integer) {
     value.clear();
     AppendInteger(value, result.number);
   } else {
-    value = result.number ? TrueText() : FalseText();
+    CopyBytes(value, result.number ? TrueText() : FalseText());
   }
-  type = result.type == QType::Integer ? IntegerType() : BooleanType();
+  CopyBytes(type, result.type == QType::Integer ? kIntegerWord : kBooleanWord);
 }
 
 }  // namespace
 
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type)
 {
+  bool isInteger = false;
+  std::int64_t integer = 0;
+  return EvaluateQuick(s, e, value, type, isInteger, integer);
+}
+
+bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type, bool& isInteger,
+                   std::int64_t& integer)
+{
   Slot slots[kMaxSteps];
   const size_t n = e.steps.size();
   if (!runSteps(s, e, n, slots)) return false;
-  textOf(slots[n - 1], value, type);
+  const Slot& result = slots[n - 1];
+  isInteger = result.type == QType::Integer;
+  integer = result.number;
+  textOf(result, value, type);
   return true;
 }
 

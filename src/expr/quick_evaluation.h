@@ -85,8 +85,12 @@ bool QuickElementRow(const Session& s, const QuickExpression& e, int& row, Text&
 bool EvaluateQuickInteger(const Session& s, const QuickExpression& e, std::int64_t& value);
 
 // Evaluates the steps into value and type (the plural type word); false,
-// with nothing changed, when the semantic actions must do it.
+// with nothing changed, when the semantic actions must do it. The second
+// form also tells whether the value is an integer, and which, so that
+// storing it needs no reading of its text.
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type);
+bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type, bool& isInteger,
+                   std::int64_t& integer);
 
 // A text whose recorded parse reaches a call of one of the program's
 // functions, "Φ(ν - 1) + Φ(ν - 2)", where a running program's evaluation

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/tables/stored_value.h"
 #include "core/text/codec.h"
 
 namespace kyps {
@@ -94,6 +95,16 @@ inline std::optional<std::int64_t> ReadInteger(std::string_view text)
     if (i == text.size()) return text[0] == '-' ? -v : v;
   }
   return ReadIntegerAnyForm(text);
+}
+
+// ReadInteger of a stored value, read once per write. A flag and an out
+// parameter rather than an optional: this is read for every operand of a
+// loop, and an optional copied out of here stalled on its own stores.
+inline bool StoredInteger(const StoredValue& value, std::int64_t& out)
+{
+  if (value.reading() == StoredValue::Reading::Unread) value.keepReading(ReadInteger(value.text()));
+  out = value.integer();
+  return value.reading() == StoredValue::Reading::Integer;
 }
 
 // The real format: at most 15 significant digits, no trailing zeros, plain

@@ -133,7 +133,7 @@ bool ArrayViewerModel::fill(Session& s, int R, int C)
       first = &s.symtable2[static_cast<size_t>(start)];
   }
   for (size_t i = 0; i < count; ++i) {
-    const Text& value = first ? first[i].Value : Text();
+    const Text& value = first ? first[i].Value.text() : Text();
     if (cells_[i] != value) {
       cells_[i] = value;
       changed = true;

@@ -16,11 +16,12 @@ namespace kyps {
 void ExecuteAssign(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
-  Text target;
-  if (!TargetDesignator(s, r, 0, target)) return;
+  Text element;
+  const Text* target = TargetDesignator(s, r, 0, element);
+  if (!target) return;
   Value v;
   if (!EvaluateCell(s, r, Cell::P2, CellOffset({row.p1.size(), 3}), v)) return;
-  PutSymbolValue(s, target, v.text, &Exec(s).rows[r].storeHint);
+  PutSymbolValue(s, *target, v.text, &Exec(s).rows[r].storeHint, v.computedInteger ? &v.integer : nullptr);
   RestoreCells(s, r);
 }
 

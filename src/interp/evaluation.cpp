@@ -4,6 +4,7 @@
 
 #include "core/arrays.h"
 #include "core/lists.h"
+#include "core/text/bytes.h"
 #include "core/text/charclass.h"
 #include "exec_state.h"
 #include "expr/parse_expr.h"
@@ -81,7 +82,7 @@ const Text& cellText(const StrucRow2& row, Cell cell)
 // Whether the code was learnt from the text the cell holds now.
 bool learntFrom(const CellCode& code, const Text& text)
 {
-  return code.source.size() == text.size() && code.source == text;
+  return SameBytes(code.source, text);
 }
 
 // The cell's code: of its first text, which a statement that calls a
@@ -112,9 +113,10 @@ bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
   const Text& text = cellText(s.StrucTable2[r], cell);
   bool known = false;
   CellCode& code = codeOf(s, r, cell, text, known);
+  out.computedInteger = false;
   if (known && code.quick && QuickEvaluationAllowed(s)) {
     s.calls.handedOver = false;
-    if (EvaluateQuick(s, *code.quick, out.text, out.type)) return true;
+    if (EvaluateQuick(s, *code.quick, out.text, out.type, out.computedInteger, out.integer)) return true;
   }
   if (known && code.quickCall && QuickEvaluationAllowed(s) && !TraceWanted(s)) {
     s.calls.handedOver = false;
@@ -211,27 +213,24 @@ std::shared_ptr<const QuickExpression> quickTarget(Session& s, const Text& cell)
 
 }  // namespace
 
-bool TargetDesignator(Session& s, int r, int offset, Text& out)
+const Text* TargetDesignator(Session& s, int r, int offset, Text& scratch)
 {
   ExecRow& x = Exec(s).rows[static_cast<size_t>(r)];
-  if (!x.targetIsElement) {
-    out = x.target;
-    return true;
-  }
+  if (!x.targetIsElement) return &x.target;
   const Text& cell = s.StrucTable2[r].p1;
   CellCode& code = x.targetCode;
   const bool known = learntFrom(code, cell);
   int row = 0;
-  if (known && code.quick && QuickEvaluationAllowed(s) && QuickElementRow(s, *code.quick, row, out)) {
+  if (known && code.quick && QuickEvaluationAllowed(s) && QuickElementRow(s, *code.quick, row, scratch)) {
     x.storeHint = row - (s.calls.frames.empty() ? 0 : s.calls.frames.back().FrameRow);
-    return true;
+    return &scratch;
   }
-  if (!CheckedDesignator(s, cell, offset + LeadingBlanks(cell), out)) return false;
+  if (!CheckedDesignator(s, cell, offset + LeadingBlanks(cell), scratch)) return nullptr;
   if (!known) {
     code.source = cell;
     code.quick = quickTarget(s, cell);
   }
-  return true;
+  return &scratch;
 }
 
 void GoBefore(Session& s, int t)
@@ -251,7 +250,7 @@ namespace {
 void restore(Text& cell, Text& backup, bool keep)
 {
   if (backup.empty()) return;
-  cell = backup;
+  if (!SameBytes(cell, backup)) cell = backup;  // ΓΙΑ restores its unchanged cells on every pass
   if (!keep) backup.clear();
 }
 

@@ -10,6 +10,10 @@ namespace kyps {
 struct Value {
   Text text;  // typed text value
   Text type;  // plural type word
+  // The integer the text was written from, when the quick evaluation
+  // computed it (EvaluateCell), so that storing it reads nothing back.
+  bool computedInteger = false;
+  std::int64_t integer = 0;
 };
 
 // Evaluates an expression cell of the statement under way (offset: the
@@ -40,8 +44,9 @@ bool CheckedDesignator(Session& s, std::string_view cell, int offset, Text& out)
 
 // The designator of the target (p1) of the assignment, ΓΙΑ or ΔΙΑΒΑΣΕ of
 // row r, an element checked as CheckedDesignator does, at `offset` plus
-// the blanks that precede it in p1.
-bool TargetDesignator(Session& s, int r, int offset, Text& out);
+// the blanks that precede it in p1: a scalar's is the statement's own, an
+// element's is built in `scratch`. Nothing when an index handed a call over.
+const Text* TargetDesignator(Session& s, int r, int offset, Text& scratch);
 
 // Jumps (the row after the statement is CurrentRow + 1): just before row t,
 // so that t runs next; past row t.

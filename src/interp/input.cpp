@@ -26,7 +26,9 @@ bool awaited(Session& s, int r, AwaitedInput& in)
 {
   const StrucRow2& row = s.StrucTable2[r];
   const int at = static_cast<int>(ReadInteger(row.p3).value_or(0)) + static_cast<int>(row.Cmd.size());
-  if (!TargetDesignator(s, r, at, in.designator)) return false;
+  const Text* designator = TargetDesignator(s, r, at, in.designator);
+  if (!designator) return false;
+  if (designator != &in.designator) in.designator = *designator;
   const int found = FindStoreRow(s, s.currentActivation, in.designator);
   if (found < 0) RunError(s, row.Line, CP("Δεν βρέθηκε το σύμβολο: ") + CodeName(in.designator));
   in.type = plural(s.symtable2[static_cast<size_t>(found)].Type);

@@ -69,6 +69,16 @@ Number numberOf(Session& s, int line, std::string_view text, std::string_view ty
   return n;
 }
 
+// The counter as the store holds it.
+Number counterValue(Session& s, int line, const StoreRow& current)
+{
+  const std::string_view type = PluralStoreType(current.Type);
+  std::int64_t v = 0;
+  if (KindOf(type) == Kind::Integer && StoredInteger(current.Value, v))
+    return Number{true, v, static_cast<double>(v)};
+  return numberOf(s, line, current.Value, type);
+}
+
 // a > b, exactly while both are integers.
 bool beyond(const Number& a, const Number& b)
 {
@@ -153,8 +163,10 @@ void ExecuteFor(Session& s, int r)
   if (starting && !evaluateBound(s, r, Cell::P2, p2At, start)) return;
   if (!evaluateBound(s, r, Cell::P3, p3At, end)) return;
   if (!evaluateBound(s, r, Cell::P4, p4At, step)) return;
-  Text counter;
-  if (!TargetDesignator(s, r, static_cast<int>(row.Cmd.size()), counter)) return;
+  Text element;
+  const Text* target = TargetDesignator(s, r, static_cast<int>(row.Cmd.size()), element);
+  if (!target) return;
+  const Text& counter = *target;
   int& storeHint = Exec(s).rows[r].storeHint;
 
   const Number to = numberOf(s, line, end);
@@ -170,10 +182,9 @@ void ExecuteFor(Session& s, int r)
       AppendReal(stored, value.d);
   } else {
     const StoreRow& current = s.symtable2[static_cast<size_t>(StoreRowOf(s, counter, &storeHint))];
-    const Number now = numberOf(s, line, current.Value, PluralStoreType(current.Type));
-    value = advance(s, line, now, by, stored);
+    value = advance(s, line, counterValue(s, line, current), by, stored);
   }
-  PutSymbolValue(s, counter, stored, &storeHint);
+  PutSymbolValue(s, counter, stored, &storeHint, value.integer ? &value.i : nullptr);
   const bool down = by.integer ? by.i < 0 : by.d < 0;
   if (down ? beyond(to, value) : beyond(value, to)) {
     row.leap2.back() = '0';

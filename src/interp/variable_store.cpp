@@ -5,6 +5,7 @@
 #include "activation_cells.h"
 #include "core/arrays.h"
 #include "core/lists.h"
+#include "core/text/bytes.h"
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"
 #include "exec_state.h"
@@ -216,7 +217,7 @@ int StoreRowOf(Session& s, std::string_view designator, int* hint)
   const int frameRow = s.calls.frames.empty() ? 0 : s.calls.frames.back().FrameRow;
   if (hint && *hint >= 0) {
     const size_t at = static_cast<size_t>(frameRow + *hint);
-    if (at < s.symtable2.size() && s.symtable2[at].Name == designator) return static_cast<int>(at);
+    if (at < s.symtable2.size() && SameBytes(s.symtable2[at].Name, designator)) return static_cast<int>(at);
   }
   const int row = FindStoreRow(s, s.currentActivation, designator);
   if (row < 0) RunError(s, s.run.CurrentLine, CP("Δεν βρέθηκε το σύμβολο: ") + CodeName(designator));
@@ -224,12 +225,16 @@ int StoreRowOf(Session& s, std::string_view designator, int* hint)
   return row;
 }
 
-void PutSymbolValue(Session& s, std::string_view designator, std::string_view value, int* hint)
+void PutSymbolValue(Session& s, std::string_view designator, std::string_view value, int* hint,
+                    const std::int64_t* integer)
 {
   const int row = StoreRowOf(s, designator, hint);
   StoreRow& r = s.symtable2[static_cast<size_t>(row)];
   r.History.append(value);
-  r.Value = value;
+  if (integer)
+    r.Value.assignInteger(value, *integer);
+  else
+    r.Value = value;
   TraceStep(s, designator, value);
   s.ui->variablesChanged();
   select(s, row, row, 2, 2);

@@ -66,7 +66,7 @@ Observed run(const Program& p, bool quick)
   o.marks = ui.marks;
   for (const StoreRow& r : s.symtable2)
     o.store.push_back(
-        toUtf8(r.Name + "|" + r.Value + "|" + r.Type + "|" + Text(r.History.text()) + "|" + r.Param));
+        toUtf8(r.Name + "|" + r.Value.text() + "|" + r.Type + "|" + Text(r.History.text()) + "|" + r.Param));
   for (size_t i = 0; i < s.trace.size(); ++i) {
     const TptSym t = s.trace[i];
     o.trace.push_back(std::to_string(t.line) + "|" + toUtf8(t.moduleName + "|" + t.name + "|" + t.value) +

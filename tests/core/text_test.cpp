@@ -1,6 +1,7 @@
 // The Windows-1253 text layer: codec, case, accents and the scanning helpers.
 #include <gtest/gtest.h>
 
+#include "core/text/bytes.h"
 #include "core/text/charclass.h"
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
@@ -172,3 +173,19 @@ TEST(Vocabulary, Inflection)
 
 }  // namespace
 }  // namespace kyps
+
+// Texts of every length up to past two words, equal and differing in each
+// single byte: the word-wise comparison must look at every byte once.
+TEST(SameBytes, SeesEveryByteOfEveryLength)
+{
+  for (size_t n = 0; n <= 20; ++n) {
+    const std::string a(n, 'x');
+    EXPECT_TRUE(kyps::SameBytes(a, std::string(n, 'x'))) << n;
+    EXPECT_FALSE(kyps::SameBytes(a, std::string(n + 1, 'x'))) << n;
+    for (size_t i = 0; i < n; ++i) {
+      std::string b = a;
+      b[i] = '\xC1';
+      EXPECT_FALSE(kyps::SameBytes(a, b)) << n << " at " << i;
+    }
+  }
+}

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "../large_block.h"
 #include "../text/codec.h"
 
 namespace kyps {
@@ -48,13 +49,13 @@ class TraceLog {
     std::int32_t line;
     std::uint32_t moduleAndBinding;  // module number * 2 + binding
   };
-  static constexpr size_t kRecordsPerChunk = size_t{1} << 16;
-  static constexpr size_t kBlockBytes = size_t{1} << 20;
+  static constexpr size_t kRecordsPerChunk = kLargeBlockBytes / sizeof(Packed);
+  static constexpr size_t kBlockBytes = kLargeBlockBytes;
 
-  std::vector<std::unique_ptr<Packed[]>> chunks_;
+  std::vector<LargeBlock<Packed>> chunks_;
   // The texts, in blocks that never move once made.
   struct Block {
-    std::unique_ptr<char[]> bytes;
+    LargeBlock<char> bytes;
     size_t size = 0, capacity = 0;
   };
   std::vector<Block> blocks_;

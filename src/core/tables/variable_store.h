@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../text/codec.h"
+#include "stored_value.h"
 #include "value_history.h"
 
 namespace kyps {
@@ -18,7 +19,7 @@ enum class StoreRowKind {
 
 struct StoreRow {
   Text Name;    // column 1: "Α", an element designator "Π[2,3]", or a header's text
-  Text Value;   // column 2: typed text value; empty while nothing has been assigned
+  StoredValue Value;  // column 2: typed text value; empty while nothing has been assigned
   Text Type;    // column 3: singular type word, "ΑΚΕΡΑΙΑ"
   Text Module;  // column 4 (hidden): the module of the activation that owns the row
   ValueHistory History{};  // column 5 (hidden): the newest values stored, "5,7"

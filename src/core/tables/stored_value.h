@@ -1,0 +1,73 @@
+#pragma once
+// A variable's value in the run-time table: the typed text the user sees,
+// and what reading it as an integer gave. A loop reads the same variables
+// on every pass; reading their digits once per write instead of once per
+// read is most of what an arithmetic statement costs. Every write goes
+// through here, so the reading kept can never belong to an older text.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "../text/bytes.h"
+#include "../text/codec.h"
+
+namespace kyps {
+
+class StoredValue {
+ public:
+  StoredValue() = default;
+  // Rows are built from texts of every kind.
+  StoredValue(Text text) : text_(std::move(text)) {}   // NOLINT
+  StoredValue(std::string_view text) : text_(text) {}  // NOLINT
+  StoredValue(const char* text) : text_(text) {}       // NOLINT
+
+  StoredValue& operator=(std::string_view text)
+  {
+    write(text);
+    reading_ = Reading::Unread;
+    return *this;
+  }
+  StoredValue& operator=(const Text& text) { return *this = std::string_view(text); }
+  StoredValue& operator=(const char* text) { return *this = std::string_view(text); }
+  // The writer made the text from this integer, so nobody reads it again.
+  void assignInteger(std::string_view text, std::int64_t value)
+  {
+    write(text);
+    reading_ = Reading::Integer;
+    integer_ = value;
+  }
+
+  const Text& text() const { return text_; }
+  operator const Text&() const { return text_; }       // NOLINT: read wherever a text is
+  operator std::string_view() const { return text_; }  // NOLINT
+  bool empty() const { return text_.empty(); }
+  friend bool operator==(const StoredValue& a, std::string_view b) { return std::string_view(a.text_) == b; }
+
+  // The integer reading, once made (see StoredInteger).
+  enum class Reading : std::uint8_t { Unread, Integer, NotInteger };
+  Reading reading() const { return reading_; }
+  std::int64_t integer() const { return integer_; }
+  void keepReading(std::optional<std::int64_t> value) const
+  {
+    reading_ = value ? Reading::Integer : Reading::NotInteger;
+    integer_ = value.value_or(0);
+  }
+
+ private:
+  void write(std::string_view text)
+  {
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    const auto own = reinterpret_cast<std::uintptr_t>(text_.data());
+    if (at >= own && at <= own + text_.size())
+      text_.assign(text.data(), text.size());  // a part of the value itself
+    else
+      CopyBytes(text_, text);
+  }
+
+  Text text_;
+  mutable std::int64_t integer_ = 0;
+  mutable Reading reading_ = Reading::Unread;
+};
+
+}  // namespace kyps

@@ -1,0 +1,52 @@
+#pragma once
+// Comparing and copying the short texts a run handles on every statement
+// (a cell against the text its code was learnt from, a variable's name
+// against the row it was found in, a value into its row): the library's
+// general forms cost more than the work itself at these sizes.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "codec.h"
+
+namespace kyps {
+
+namespace detail {
+template <class Word>
+Word loadWord(const char* p)
+{
+  Word w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+}  // namespace detail
+
+inline bool SameBytes(std::string_view a, std::string_view b)
+{
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  using detail::loadWord;
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (loadWord<std::uint64_t>(p + i) != loadWord<std::uint64_t>(q + i)) return false;
+    return loadWord<std::uint64_t>(p + n - 8) == loadWord<std::uint64_t>(q + n - 8);
+  }
+  if (n >= 4)
+    return loadWord<std::uint32_t>(p) == loadWord<std::uint32_t>(q) &&
+           loadWord<std::uint32_t>(p + n - 4) == loadWord<std::uint32_t>(q + n - 4);
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+
+// to = from, for a source that does not overlap the target: the
+// library's assignment allows for overlap and costs twice as much.
+inline void CopyBytes(Text& to, std::string_view from)
+{
+  to.clear();
+  to.append(from.data(), from.size());
+}
+
+}  // namespace kyps
