@@ -135,7 +135,8 @@ struct Session {
   // Installed by the interpreter: the evaluator hands a user function's call
   // over to it during a run (the exact call text, from the name to its closing
   // parenthesis); the statement is evaluated again once the function returns.
-  std::function<void(const Text& callText)> EvaluateCustomFunction;
+  // With what the evaluator knows of the arguments already, when it does.
+  std::function<void(const Text& callText, const KnownArguments* known)> EvaluateCustomFunction;
 
   static FrontEnd& silentFrontEnd()
   {

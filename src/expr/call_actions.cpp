@@ -2,13 +2,13 @@
 // functions, whose arguments are checked against the formal parameters and
 // whose call, while a program runs, is handed over to the interpreter.
 #include "builtins.h"
-#include "report/markup.h"
 #include "core/lists.h"
 #include "core/modules.h"
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"
 #include "messages.h"
 #include "parser.h"
+#include "report/markup.h"
 #include "values.h"
 
 namespace kyps {
@@ -20,13 +20,6 @@ std::string_view argumentsOf(const YYSType& args)
 {
   const std::string_view a = args.alpha;
   return a.size() >= 2 ? a.substr(1, a.size() - 2) : std::string_view{};
-}
-
-// A function's formal parameter takes an argument of its own type, and a real
-// parameter also an integer.
-bool accepts(std::string_view formal, std::string_view argument)
-{
-  return formal == argument || (formal == kRealWord && argument == kIntegerWord);
 }
 
 }  // namespace
@@ -67,8 +60,8 @@ YYSType TParser::insideParentheses(const YYSType& args)
 YYSType TParser::argumentAt(const YYSType& args, int i) const
 {
   const YYSType inside = insideParentheses(args);
-  const std::string_view written = text_.substr(static_cast<size_t>(inside.start - 1),
-                                                static_cast<size_t>(inside.end - inside.start));
+  const std::string_view written =
+      text_.substr(static_cast<size_t>(inside.start - 1), static_cast<size_t>(inside.end - inside.start));
   const Text item = Param(written, i);
   YYSType at;
   at.start = inside.start + ParamPos(written, i) + LeadingBlanks(item);
@@ -131,9 +124,10 @@ void TParser::checkArgumentTypes(const YYSType& A, const Tmodule& m)
 {
   const std::string_view arguments = argumentsOf(A);
   for (int i = 1; i <= m.ParamCount; ++i) {
-    const Text type = m.ParamCount == 1 ? EffectiveType(A.typos, arguments, A.value) : Trim(Param(A.typos, i));
+    const Text type =
+        m.ParamCount == 1 ? EffectiveType(A.typos, arguments, A.value) : Trim(Param(A.typos, i));
     const Text& formal = m.Params[static_cast<size_t>(i)].Type;
-    if (accepts(formal, type)) continue;
+    if (AcceptsArgument(formal, type)) continue;
     fail(argumentAt(A, i),
          CP("Λάθος τύπος της ") + std::to_string(i) + CP("ης παραμέτρου στην κλήση της συνάρτησης ") +
              CodeName(m.Name) + ".",
@@ -149,8 +143,9 @@ void TParser::checkArgumentTypes(const YYSType& A, const Tmodule& m)
 void TParser::handOver(const YYSType& call)
 {
   if (!s_.run.WatchEvaluation && s_.EvaluateCustomFunction)
-    s_.EvaluateCustomFunction(Text(text_.substr(static_cast<size_t>(call.start - 1),
-                                                static_cast<size_t>(call.end - call.start))));
+    s_.EvaluateCustomFunction(
+        Text(text_.substr(static_cast<size_t>(call.start - 1), static_cast<size_t>(call.end - call.start))),
+        nullptr);
   s_.parseResult.value.clear();
   s_.parseResult.typos = InvalidType();
   handedOver_ = true;

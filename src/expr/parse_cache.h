@@ -43,6 +43,7 @@ struct RecordedParse {
   Text alpha;
   int start = 0;
   std::shared_ptr<const QuickExpression> quick;
+  std::shared_ptr<const QuickCall> quickCall;  // for a parse that ends at a call
 };
 
 class ParseCache {

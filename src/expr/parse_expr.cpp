@@ -1,5 +1,6 @@
 #include "parse_expr.h"
 
+#include "core/modules.h"
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
 #include "parser.h"
@@ -14,6 +15,14 @@ std::shared_ptr<const QuickExpression> QuickExpressionOf(Session& s, std::string
   if (!s.parseCache) return nullptr;
   const RecordedParse* recorded = s.parseCache->find(text);
   return recorded ? recorded->quick : nullptr;
+}
+
+void QuickFormsOf(Session& s, std::string_view text, std::shared_ptr<const QuickExpression>& quick,
+                  std::shared_ptr<const QuickCall>& quickCall)
+{
+  const RecordedParse* recorded = s.parseCache ? s.parseCache->find(text) : nullptr;
+  quick = recorded ? recorded->quick : nullptr;
+  quickCall = recorded ? recorded->quickCall : nullptr;
 }
 
 namespace {
@@ -37,7 +46,10 @@ void traceOutcome(Session& s)
 
 // A parse that ends at a call handed over is kept and replayed while a
 // program runs; with the quick evaluation off, every such text is parsed.
-bool callsReplayable(const Session& s) { return s.parse.quickEvaluation && s.run.ExecActive; }
+bool callsReplayable(const Session& s)
+{
+  return s.parse.quickEvaluation && s.run.ExecActive;
+}
 
 // An index must be a positive integer; the actions report any other.
 bool quickIndexAccepted(const Text& value, const Text& type)
@@ -61,6 +73,35 @@ bool runQuick(Session& s, const RecordedParse& recorded)
   return true;
 }
 
+}  // namespace
+
+// What the actions do up to the call, when every operand before it and every
+// argument has a value the steps know and the function's parameters take the
+// arguments' types. The arguments' values go with the call, so that they are
+// not evaluated again.
+bool HandOverQuickCall(Session& s, std::string_view text, const QuickCall& call)
+{
+  if (call.start + call.length > text.size() || call.argumentTexts.size() != call.arguments.size())
+    return false;
+  std::vector<Text> values, types;
+  if (!EvaluateQuickCall(s, call, values, types)) return false;
+  const Tmodule* m = FindModule(s, call.name);
+  if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ") || m->ParamCount != static_cast<int>(call.arguments.size()) ||
+      m->Params.size() <= call.arguments.size())
+    return false;
+  for (size_t k = 0; k < call.arguments.size(); ++k)
+    if (!AcceptsArgument(m->Params[k + 1].Type, types[k])) return false;
+  if (!s.run.WatchEvaluation && s.EvaluateCustomFunction) {
+    const KnownArguments known{call.argumentTexts, values};
+    s.EvaluateCustomFunction(Text(text.substr(call.start, call.length)), &known);
+  }
+  s.parseResult.value.clear();
+  s.parseResult.typos = InvalidType();
+  return true;
+}
+
+namespace {
+
 // Replays the text's recorded parse, or parses it and keeps the record when
 // the text is accepted to the end.
 void run(Session& s, std::string_view text)
@@ -70,6 +111,9 @@ void run(Session& s, std::string_view text)
   RecordedParse* recorded = cache.find(text);
   if (recorded && (!recorded->endsAtCall || callsReplayable(s))) {
     if (recorded->quick && QuickEvaluationAllowed(s) && runQuick(s, *recorded)) return;
+    if (recorded->quickCall && QuickEvaluationAllowed(s) && !s.parse.arrayIndex &&
+        HandOverQuickCall(s, text, *recorded->quickCall))
+      return;
     struct InUse {
       explicit InUse(RecordedParse& r) : r(r) { r.inUse = true; }
       ~InUse() { r.inUse = false; }
@@ -89,6 +133,7 @@ void run(Session& s, std::string_view text)
     return;
   recording.records = parser.takeRecords();
   recording.quick = CompileQuick(recording);
+  if (!recording.quick) recording.quickCall = CompileQuickCall(recording, text);
   cache.add(text, std::move(recording));
 }
 

@@ -21,12 +21,21 @@ void ParseExpr(Session& s, std::string_view text, int offset, bool arrayIndex = 
                bool constantsOnly = false);
 
 struct QuickExpression;
+struct QuickCall;
 
 // A statement that evaluates the same text again and again may keep the
 // text's quick evaluation (none when the text has none or was never parsed
 // to the end) and use it in place of ParseExpr while QuickEvaluationAllowed:
 // its value and type are those ParseExpr would give, whenever it gives one.
 std::shared_ptr<const QuickExpression> QuickExpressionOf(Session& s, std::string_view text);
+// The same, with the quick form of a text whose evaluation stops at a call of
+// one of the program's functions ("Φ(ν - 1) + Φ(ν - 2)") where it has one.
+void QuickFormsOf(Session& s, std::string_view text, std::shared_ptr<const QuickExpression>& quick,
+                  std::shared_ptr<const QuickCall>& quickCall);
+// Hands the call over as ParseExpr(s, text, offset) would while
+// QuickEvaluationAllowed, when the quick form can: true then; false, with
+// nothing changed, when the actions must evaluate the text.
+bool HandOverQuickCall(Session& s, std::string_view text, const QuickCall& call);
 // It stands in for the actions only while a program runs and nothing but
 // the value is asked for: no trace, no constants-only check.
 inline bool QuickEvaluationAllowed(const Session& s)

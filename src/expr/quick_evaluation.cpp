@@ -91,7 +91,65 @@ class Compiler {
     return std::move(e_);
   }
 
+  // A parse that reaches a call of one of the program's functions, where a
+  // running program's evaluation stops: the actions up to the call's. The
+  // call's name is read by the call rather than as an operand.
+  std::optional<QuickCall> runCall()
+  {
+    size_t at = 0;
+    while (at < p_.events.size() && p_.events[at].rule != Rule::FunctionCall) ++at;
+    if (at == p_.events.size()) return std::nullopt;
+    const ParseEvent& call = p_.events[at];
+    if (call.a < 0 || static_cast<size_t>(call.a) >= p_.records.size() || isInternFunc(token(call.a)))
+      return std::nullopt;
+    for (size_t i = 0; i < at; ++i) {
+      const ParseEvent& ev = p_.events[i];
+      if (ev.rule == Rule::Identifier && ev.result == call.a) continue;
+      if (ev.result < 0 || !(compileArguments(ev) || compile(ev))) return std::nullopt;
+    }
+    const auto list = lists_.find(call.b);
+    if (list == lists_.end() || static_cast<size_t>(call.b) >= p_.records.size()) return std::nullopt;
+    QuickCall c;
+    c.arguments = list->second;
+    c.name = token(call.a);
+    const YYSType &name = p_.records[static_cast<size_t>(call.a)],
+                  &args = p_.records[static_cast<size_t>(call.b)];
+    if (name.start < 1 || args.end <= name.start) return std::nullopt;
+    c.start = static_cast<size_t>(name.start - 1);
+    c.length = static_cast<size_t>(args.end - name.start);
+    c.steps = std::move(e_);
+    return c;
+  }
+
  private:
+  // The argument list of the call: one step per argument.
+  bool compileArguments(const ParseEvent& ev)
+  {
+    switch (ev.rule) {
+      case Rule::FirstArgument:
+        if (step(ev.a) < 0) return false;
+        lists_[ev.result] = {step(ev.a)};
+        return true;
+      case Rule::ArgumentsJoined: {
+        const auto list = lists_.find(ev.a);
+        if (list == lists_.end() || step(ev.b) < 0) return false;
+        std::vector<int> joined = list->second;
+        joined.push_back(step(ev.b));
+        lists_[ev.result] = std::move(joined);
+        return true;
+      }
+      case Rule::ArgumentList: {
+        const auto list = lists_.find(ev.b);
+        if (list == lists_.end()) return false;
+        std::vector<int> arguments = list->second;
+        lists_[ev.result] = std::move(arguments);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
   const Text& token(int record) const { return p_.records[static_cast<size_t>(record)].alpha; }
   int step(int record) const
   {
@@ -247,6 +305,31 @@ void findArray(const Session& s, const Text& name, QuickStep::Found& f)
   f.kind = KindOf(PluralStoreType(last->Type));
 }
 
+// The header row of the running activation's block of rows, once its index
+// is complete; -1 otherwise.
+int innermostFrameRow(const Session& s)
+{
+  if (s.calls.frames.empty() || !s.calls.frames.back().indexComplete) return -1;
+  return s.calls.frames.back().FrameRow;
+}
+
+// Another activation of a module lays its rows out as the last one did: a
+// variable found in one is at the same distance from the header row of the
+// next, when the row there bears its name. Names are unique in an
+// activation's block, the innermost one ends the table, so that is the row
+// the index would give.
+bool foundAgain(const Session& s, const QuickStep& st, QuickStep::Found& f, int frameRow)
+{
+  if (st.op != Op::Variable || f.row < 0 || f.frameRow < 0 || frameRow < 0 || f.row < f.frameRow)
+    return false;
+  const size_t at = static_cast<size_t>(f.row - f.frameRow + frameRow);
+  if (at >= s.symtable2.size() || !SameName(s.symtable2[at].Name, st.name)) return false;
+  f.row = static_cast<int>(at);
+  f.kind = KindOf(PluralStoreType(s.symtable2[at].Type));
+  f.frameRow = frameRow;
+  return true;
+}
+
 // The step's variable or array in the running activation, found again only
 // when the activation changed.
 const QuickStep::Found* found(const Session& s, const QuickStep& st)
@@ -255,9 +338,16 @@ const QuickStep::Found* found(const Session& s, const QuickStep& st)
   if (!index) return nullptr;
   QuickStep::Found& f = st.found;
   if (f.activation != index->serial || f.names != index->names.size()) {
+    const int frameRow = innermostFrameRow(s);
+    if (foundAgain(s, st, f, frameRow)) {
+      f.activation = index->serial;
+      f.names = index->names.size();
+      return &f;
+    }
     f = QuickStep::Found{};
     f.activation = index->serial;
     f.names = index->names.size();
+    f.frameRow = frameRow;
     if (st.op == Op::Element) {
       findArray(s, st.name, f);
     } else if (const StoreRow* row = FindScalarInStore(s, st.name)) {
@@ -421,6 +511,25 @@ bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slot
 
 }  // namespace
 
+namespace {
+
+// The texts are the caller's own, never a row's, so they are copied into
+// without allowing for overlap.
+void textOf(const Slot& result, Text& value, Text& type)
+{
+  if (result.row) {
+    CopyBytes(value, result.row->Value.text());
+  } else if (result.type == QType::Integer) {
+    value.clear();
+    AppendInteger(value, result.number);
+  } else {
+    CopyBytes(value, result.number ? TrueText() : FalseText());
+  }
+  CopyBytes(type, result.type == QType::Integer ? kIntegerWord : kBooleanWord);
+}
+
+}  // namespace
+
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type)
 {
   bool isInteger = false;
@@ -437,17 +546,34 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
   const Slot& result = slots[n - 1];
   isInteger = result.type == QType::Integer;
   integer = result.number;
-  // The texts are the caller's own, never a row's, so they are copied into
-  // without allowing for overlap.
-  if (result.row) {
-    CopyBytes(value, result.row->Value.text());
-  } else if (result.type == QType::Integer) {
-    value.clear();
-    AppendInteger(value, result.number);
-  } else {
-    CopyBytes(value, result.number ? TrueText() : FalseText());
+  textOf(result, value, type);
+  return true;
+}
+
+std::shared_ptr<const QuickCall> CompileQuickCall(const RecordedParse& parse, std::string_view text)
+{
+  std::optional<QuickCall> c = Compiler(parse).runCall();
+  if (!c || c->start + c->length > text.size()) return nullptr;
+  const Text list = FunctionParams(text.substr(c->start, c->length));
+  const int count = ParamsNum(list);
+  if (count != static_cast<int>(c->arguments.size())) return nullptr;
+  for (int k = 1; k <= count; ++k) c->argumentTexts.push_back(Param(list, k));
+  return std::make_shared<const QuickCall>(std::move(*c));
+}
+
+bool EvaluateQuickCall(const Session& s, const QuickCall& call, std::vector<Text>& values,
+                       std::vector<Text>& types)
+{
+  Slot slots[kMaxSteps];
+  if (!runSteps(s, call.steps, call.steps.steps.size(), slots)) return false;
+  values.resize(call.arguments.size());
+  types.resize(call.arguments.size());
+  for (size_t k = 0; k < call.arguments.size(); ++k) {
+    const size_t at = static_cast<size_t>(call.arguments[k]);
+    textOf(slots[at], values[k], types[k]);
+    const Op op = call.steps.steps[at].op;
+    if (op == Op::Integer || op == Op::Boolean) values[k].clear();
   }
-  CopyBytes(type, result.type == QType::Integer ? kIntegerWord : kBooleanWord);
   return true;
 }
 

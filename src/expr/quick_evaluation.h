@@ -56,6 +56,7 @@ struct QuickStep {
     std::uint64_t activation = 0;     // the serial of the activation's index; 0: nothing kept
     size_t names = 0;                 // the length of its name list then
     int row = -1;                     // a variable's row, an array's first element's; -1: neither
+    int frameRow = -1;                // the header row of the activation's block then
     Kind kind = Kind::Other;          // the row's type
     std::vector<std::int64_t> sizes;  // an array's
   };
@@ -90,5 +91,27 @@ bool EvaluateQuickInteger(const Session& s, const QuickExpression& e, std::int64
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type);
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type, bool& isInteger,
                    std::int64_t& integer);
+
+// A text whose recorded parse reaches a call of one of the program's
+// functions, "Φ(ν - 1) + Φ(ν - 2)", where a running program's evaluation
+// stops: the steps of what the actions evaluate before the call (the
+// operands to its left and its arguments), and the call itself.
+struct QuickCall {
+  QuickExpression steps;
+  std::vector<int> arguments;       // the step of each argument, in order
+  Text name;                        // the function's name as written
+  size_t start = 0;                 // the call's stretch of the text, from its name
+  size_t length = 0;                // to its closing parenthesis
+  std::vector<Text> argumentTexts;  // as FunctionParams and Param split the call's text
+};
+
+// The call's steps, when every action before the call is one they know.
+std::shared_ptr<const QuickCall> CompileQuickCall(const RecordedParse& parse, std::string_view text);
+
+// Runs the steps before the call: the value and type of each argument, a
+// literal's value left empty (its text as written is its value); false,
+// with nothing changed, when the actions must run them.
+bool EvaluateQuickCall(const Session& s, const QuickCall& call, std::vector<Text>& values,
+                       std::vector<Text>& types);
 
 }  // namespace kyps

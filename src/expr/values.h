@@ -59,6 +59,13 @@ Text TypeOfValue(std::string_view value);
 // parentheses left out) is one, else the type its value denotes.
 Text EffectiveType(std::string_view typos, std::string_view alpha, std::string_view value);
 
+// A function's formal parameter takes an argument of its own type, and a
+// real parameter also an integer.
+inline bool AcceptsArgument(std::string_view formal, std::string_view argument)
+{
+  return formal == argument || (formal == kRealWord && argument == kIntegerWord);
+}
+
 // The type of an array as a whole, as lookups describe it ("Μονοδιάστατος
 // πίνακας 10 ΑΚΕΡΑΙΩΝ", "Πίνακας ΠΡΑΓΜΑΤΙΚΩΝ 3x4"): not one value.
 bool IsArrayType(std::string_view type);

@@ -8,8 +8,9 @@ namespace {
 // The row's cells, moved out: the row gets others at once.
 SavedRowCells takeCells(StrucRow2& row)
 {
-  return {std::move(row.p1),    std::move(row.p2),       std::move(row.p3),       std::move(row.p4),
-          std::move(row.leap3), std::move(row.backupP3), std::move(row.backupP4), std::move(row.backupTarget)};
+  return {std::move(row.p1),       std::move(row.p2),          std::move(row.p3),
+          std::move(row.p4),       std::move(row.leap3),       std::move(row.backupP3),
+          std::move(row.backupP4), std::move(row.backupTarget)};
 }
 
 void setCells(StrucRow2& row, SavedRowCells&& c)
@@ -24,17 +25,23 @@ void setCells(StrucRow2& row, SavedRowCells&& c)
   row.backupTarget = std::move(c.backupTarget);
 }
 
+// The row's cells as the checks left them, copied into the row's own storage.
+void setPristine(StrucRow2& row, const SavedRowCells& c)
+{
+  row.p1 = c.p1;
+  row.p2 = c.p2;
+  row.p3 = c.p3;
+  row.p4 = c.p4;
+  row.leap3 = c.leap3;
+  row.backupP3 = c.backupP3;
+  row.backupP4 = c.backupP4;
+  row.backupTarget = c.backupTarget;
+}
+
 bool unchanged(const StrucRow2& row, const SavedRowCells& c)
 {
   return row.p1 == c.p1 && row.p2 == c.p2 && row.p3 == c.p3 && row.p4 == c.p4 && row.leap3 == c.leap3 &&
          row.backupP3 == c.backupP3 && row.backupP4 == c.backupP4 && row.backupTarget == c.backupTarget;
-}
-
-ModuleActivations& activationsOf(Session& s, int header)
-{
-  std::vector<ModuleActivations>& modules = s.calls.modules;
-  if (modules.size() <= static_cast<size_t>(header)) modules.resize(static_cast<size_t>(header) + 1);
-  return modules[static_cast<size_t>(header)];
 }
 
 // Statements rewrite the cells of these rows only: the rows of ΑΝ and
@@ -71,7 +78,7 @@ void forRewritableRows(Session& s, const CallFrame& frame, Visit visit)
     for (int r = frame.FirstRow; r <= frame.endRow; ++r) visit(r);
     return;
   }
-  ModuleActivations& module = activationsOf(s, frame.FirstRow);
+  ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
   if (!module.rewritableFound) {
     const ExecState& e = Exec(s);
     for (int r = frame.FirstRow; r <= frame.endRow; ++r)
@@ -83,22 +90,29 @@ void forRewritableRows(Session& s, const CallFrame& frame, Visit visit)
 
 }  // namespace
 
+ModuleActivations& ActivationsOf(Session& s, int header)
+{
+  std::vector<ModuleActivations>& modules = s.calls.modules;
+  if (modules.size() <= static_cast<size_t>(header)) modules.resize(static_cast<size_t>(header) + 1);
+  return modules[static_cast<size_t>(header)];
+}
+
 void EnterModuleCells(Session& s, CallFrame& frame)
 {
-  if (++activationsOf(s, frame.FirstRow).active < 2) return;  // not active further down the stack
+  if (++ActivationsOf(s, frame.FirstRow).active < 2) return;  // not active further down the stack
   const ExecState& e = Exec(s);
   frame.keptCallerCells = true;
   forRewritableRows(s, frame, [&](int r) {
     StrucRow2& row = s.StrucTable2[r];
     if (unchanged(row, e.pristine[r])) return;
     frame.callerCells.emplace_back(r, takeCells(row));
-    setCells(row, SavedRowCells(e.pristine[r]));
+    setPristine(row, e.pristine[r]);
   });
 }
 
 void LeaveModuleCells(Session& s, CallFrame& frame)
 {
-  --activationsOf(s, frame.FirstRow).active;
+  --ActivationsOf(s, frame.FirstRow).active;
   if (!frame.keptCallerCells) return;
   const ExecState& e = Exec(s);
   auto kept = frame.callerCells.begin();
@@ -108,7 +122,7 @@ void LeaveModuleCells(Session& s, CallFrame& frame)
       setCells(row, std::move(kept->second));
       ++kept;
     } else if (!unchanged(row, e.pristine[r])) {
-      setCells(row, SavedRowCells(e.pristine[r]));
+      setPristine(row, e.pristine[r]);
     }
   });
   frame.callerCells.clear();

@@ -9,6 +9,9 @@
 
 namespace kyps {
 
+// What the calls keep of the module whose header is that row.
+ModuleActivations& ActivationsOf(Session& s, int header);
+
 // Keeps the cells of frame's module with the frame when the module is
 // already active further down the stack, and gives the rows their cells
 // as the checks left them.

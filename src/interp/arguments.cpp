@@ -13,7 +13,10 @@
 namespace kyps {
 namespace {
 
-bool isName(std::string_view t) { return !t.empty() && ValidIdent(t) == 0 && !isBooleanText(t) && !isCommand(t); }
+bool isName(std::string_view t)
+{
+  return !t.empty() && ValidIdent(t) == 0 && !isBooleanText(t) && !isCommand(t);
+}
 
 // The position of the "]" that closes the "[" at `open`, npos when none.
 size_t closingBracket(std::string_view t, size_t open)
@@ -29,9 +32,10 @@ size_t closingBracket(std::string_view t, size_t open)
   return std::string_view::npos;
 }
 
-void addEntry(ArgumentList& out, int position, std::string_view actual, const Text& value,
+void addEntry(ArgumentList& out, int position, int row, std::string_view actual, const Text& value,
               const Text& mark = {})
 {
+  out.row.push_back(row);
   Tparam& entry = out.entries.emplace_back();
   entry.Actual = actual;
   entry.Value = value;
@@ -57,7 +61,7 @@ void addWholeArray(Session& s, ArgumentList& out, int position, int last)
     const int row = FindStoreRow(s, s.currentActivation, element);
     if (row < 0) notAVariable(s, element);
     const StoreRow& r = s.symtable2[static_cast<size_t>(row)];
-    addEntry(out, position, r.Name, r.Value, CP("#yes#"));
+    addEntry(out, position, row, r.Name, r.Value, CP("#yes#"));
   }
 }
 
@@ -65,7 +69,7 @@ void addName(Session& s, ArgumentList& out, int position, std::string_view name)
 {
   if (const int row = FindStoreRow(s, s.currentActivation, name); row >= 0) {
     const StoreRow& r = s.symtable2[static_cast<size_t>(row)];
-    addEntry(out, position, r.Name, r.Value);
+    addEntry(out, position, row, r.Name, r.Value);
     return;
   }
   const TQuickSymArr& index = s.quickIndex.at(static_cast<size_t>(s.currentActivation) - 1);
@@ -84,7 +88,8 @@ ArgumentShape ClassifyArgument(std::string_view t)
   return closingBracket(t, open) == t.size() - 1 ? ArgumentShape::Element : ArgumentShape::Expression;
 }
 
-bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out)
+bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out,
+                      std::span<const Text> values)
 {
   // The lists keep their storage from call to call.
   out.entries.clear();
@@ -93,6 +98,9 @@ bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, Ar
   out.position.clear();
   out.position.reserve(texts.size() + 1);
   out.position.push_back(0);
+  out.row.clear();
+  out.row.reserve(texts.size() + 1);
+  out.row.push_back(-1);
   for (size_t i = 0; i < texts.size(); ++i) {
     const std::string_view argument = TrimmedView(texts[i]);
     const int position = static_cast<int>(i) + 1;
@@ -106,13 +114,17 @@ bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, Ar
         const int row = FindStoreRow(s, s.currentActivation, designator);
         if (row < 0) notAVariable(s, designator);
         const StoreRow& r = s.symtable2[static_cast<size_t>(row)];
-        addEntry(out, position, r.Name, r.Value);
+        addEntry(out, position, row, r.Name, r.Value);
         break;
       }
       case ArgumentShape::Expression: {
+        if (i < values.size() && !values[i].empty()) {
+          addEntry(out, position, -1, argument, values[i]);
+          break;
+        }
         Value v;
         if (!Evaluate(s, argument, -1, v)) return false;
-        addEntry(out, position, argument, v.text);
+        addEntry(out, position, -1, argument, v.text);
         break;
       }
     }

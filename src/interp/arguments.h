@@ -17,7 +17,9 @@ ArgumentShape ClassifyArgument(std::string_view trimmed);
 // gives its variable's value as it is, known or not, and its name as the
 // Actual text, spelled as the store spells it; a whole array gives one
 // entry per element, in row-major order, marked "#yes#"; an expression is
-// evaluated. False when an expression handed a function's call over.
-bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out);
+// evaluated, unless `values` holds its value already (non-empty at its
+// place). False when an expression handed a function's call over.
+bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out,
+                      std::span<const Text> values = {});
 
 }  // namespace kyps

@@ -58,41 +58,101 @@ void checkDepth(Session& s, int line, const Text& name)
 // The formal names of the frame's arguments: a whole array's elements take
 // the formal's name with their own indexes (the element Π[2,1] of the
 // actual array becomes Α[2,1] for the formal Α).
-void nameFormals(Session& s, CallFrame& f)
+void nameFormals(const ModuleActivations& module, CallFrame& f)
 {
   ArgumentList& args = f.args;
   f.formals.reserve(static_cast<size_t>(args.count()));
   int k = 1;
-  for (int p = f.FirstRow + 1; p <= s.StrucTable2.count() && s.StrucTable2[p].Cmd == CP("Τ_ΠΑΡΑΜΕΤΡΟΣ");
-       ++p) {
-    const Text formal = Trim(s.StrucTable2[p].p1);
+  for (const auto& [formal, normalised] : module.formalNames) {
     if (k > args.count()) break;
     const int position = args.position[static_cast<size_t>(k)];
     const bool wholeArray = args.entries[static_cast<size_t>(k)].Mark == CP("#yes#");
     do {
       Tparam& entry = args.entries[static_cast<size_t>(k)];
-      entry.Name = wholeArray ? formal + "[" + ArrayParams(entry.Actual) + "]" : formal;
-      f.formals.emplace_back(Normalised(entry.Name), k);
+      if (wholeArray) {
+        entry.Name = formal + "[" + ArrayParams(entry.Actual) + "]";
+        f.formals.emplace_back(Normalised(entry.Name), k);
+      } else {
+        entry.Name = formal;
+        f.formals.emplace_back(normalised, k);
+      }
       ++k;
     } while (wholeArray && k <= args.count() && args.position[static_cast<size_t>(k)] == position);
   }
-  std::stable_sort(f.formals.begin(), f.formals.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Sorted in place, equal names in their order: the lists are short.
+  for (size_t i = 1; i < f.formals.size(); ++i)
+    for (size_t j = i; j > 0 && f.formals[j].first < f.formals[j - 1].first; --j)
+      std::swap(f.formals[j], f.formals[j - 1]);
+}
+
+// The module of header row h as its entries need it, read at its first.
+ModuleActivations& describedModule(Session& s, int h, const ExecRow& x)
+{
+  ModuleActivations& module = ActivationsOf(s, h);
+  if (module.described) return module;
+  const StrucRow2& header = s.StrucTable2[h];
+  module.name = Trim(header.p1);
+  module.kind = header.kind();
+  Text formals;  // "(α,β)" in the header row of the variables table
+  if (x.op != Op::Program) {
+    const Tmodule* found = FindModule(s, module.name);
+    if (!found) InternalRunError(s, header.Line, "no module details of " + module.name);
+    const Tmodule& m = *found;
+    module.name = m.Name;
+    module.resultType = m.ResultType;
+    module.paramCount = m.ParamCount;
+    for (int k = 1; k <= m.ParamCount; ++k) formals += (k > 1 ? "," : "(") + m.Params[k].Name;
+    if (!formals.empty()) formals += ')';
+    for (int p = h + 1; p <= s.StrucTable2.count() && s.StrucTable2[p].Cmd == CP("Τ_ΠΑΡΑΜΕΤΡΟΣ"); ++p) {
+      Text formal = Trim(s.StrucTable2[p].p1);
+      Text normalised = Normalised(formal);
+      module.formalNames.emplace_back(std::move(formal), std::move(normalised));
+    }
+  }
+  module.header = module.kind + "  " + module.name + formals;
+  module.described = true;
+  return module;
+}
+
+// A frame for a new activation, with the storage of one that returned.
+CallFrame& pushFrame(Session& s)
+{
+  CallStack& calls = s.calls;
+  if (calls.spareFrames.empty()) return calls.frames.emplace_back();
+  CallFrame& f = calls.frames.emplace_back(std::move(calls.spareFrames.back()));
+  calls.spareFrames.pop_back();
+  f.ReturnRow = 0;
+  f.Result.clear();
+  f.Params.clear();
+  f.formals.clear();
+  f.callerCells.clear();
+  f.keptCallerCells = false;
+  f.indexComplete = false;
+  return f;
 }
 
 void pushIndexLevel(Session& s, const Text& name)
 {
-  TQuickSymArr level;
-  level.names.reserve(8);  // a module's few names without growing step by step
+  std::vector<TQuickSymArr>& spare = s.calls.spareLevels;
+  TQuickSymArr& level = s.quickIndex.emplace_back();
+  if (spare.empty()) {
+    level.names.reserve(8);  // a module's few names without growing step by step
+  } else {
+    level.names = std::move(spare.back().names);
+    level.arrays = std::move(spare.back().arrays);
+    spare.pop_back();
+    level.names.clear();
+    level.arrays.clear();
+  }
   level.names.push_back({name, 0});
   level.arrays.push_back({name, 0});
-  s.quickIndex.push_back(std::move(level));
   s.currentActivation = static_cast<int>(s.quickIndex.size());
   s.currentModule = name;
 }
 
 void popIndexLevel(Session& s)
 {
+  s.calls.spareLevels.push_back(std::move(s.quickIndex.back()));
   s.quickIndex.pop_back();
   s.currentActivation = static_cast<int>(s.quickIndex.size());
 }
@@ -100,6 +160,7 @@ void popIndexLevel(Session& s)
 // The caller becomes the innermost activation again.
 void popFrame(Session& s)
 {
+  s.calls.spareFrames.push_back(std::move(s.calls.frames.back()));
   s.calls.frames.pop_back();
   s.currentModule = s.calls.frames.empty() ? Text() : s.calls.frames.back().Name;
 }
@@ -117,7 +178,7 @@ bool ExecuteCall(Session& s, int r)
   return true;
 }
 
-void EvaluateCustomFunction(Session& s, const Text& callText)
+void EvaluateCustomFunction(Session& s, const Text& callText, const KnownArguments* known)
 {
   if (s.calls.handedOver) return;  // one call at a time; the others after it has returned
   const std::string_view name = TrimmedView(std::string_view(callText).substr(0, callText.find('(')));
@@ -127,8 +188,15 @@ void EvaluateCustomFunction(Session& s, const Text& callText)
   const int h = m->FirstRow - 1;
   const int calling = s.run.CurrentRow;
   s.StrucTable2[h].leap1 = std::to_string(calling);
-  const std::vector<Text> arguments = functionArguments(callText);
-  if (!CollectArguments(s, {arguments.begin(), arguments.end()}, s.calls.args))
+  std::vector<Text> split;
+  std::vector<std::string_view> texts;
+  if (known) {
+    texts.assign(known->texts.begin(), known->texts.end());
+  } else {
+    split = functionArguments(callText);
+    texts.assign(split.begin(), split.end());
+  }
+  if (!CollectArguments(s, texts, s.calls.args, known ? known->values : std::span<const Text>()))
     InternalRunError(s, s.run.CurrentLine, "a function's argument handed another call over");
   s.calls.pending.push_back(callText);
   GoBefore(s, h);
@@ -138,39 +206,32 @@ void EvaluateCustomFunction(Session& s, const Text& callText)
 void EnterModule(Session& s, int h)
 {
   const ExecRow& x = Exec(s).rows[h];
-  const StrucRow2& header = s.StrucTable2[h];
-  CallFrame f;
-  f.FirstRow = h;
-  f.endRow = x.moduleEnd;
-  f.Name = Trim(header.p1);
-  f.Kind = header.kind();
-  Text formals;  // "(α,β)" in the header row of the variables table
-  if (x.op != Op::Program) {
-    const Tmodule* found = FindModule(s, f.Name);
-    if (!found) InternalRunError(s, header.Line, "no module details of " + f.Name);
-    const Tmodule& m = *found;
-    f.Name = m.Name;
-    f.ResultType = m.ResultType;
-    f.ParamCount = m.ParamCount;
-    for (int k = 1; k <= m.ParamCount; ++k) formals += (k > 1 ? "," : "(") + m.Params[k].Name;
-    if (!formals.empty()) formals += ')';
-  }
-  const int calling = rowNumber(header.leap1);
-  checkDepth(s, calling > 0 ? s.StrucTable2[calling].Line : header.Line, f.Name);
-  f.FrameRow = static_cast<int>(s.symtable2.size());
-  f.traceModule = s.trace.moduleNumber(f.Name, f.Kind);
-  s.calls.frames.push_back(std::move(f));
-  CallFrame& frame = s.calls.frames.back();
+  ModuleActivations& module = describedModule(s, h, x);
+  const int calling = rowNumber(s.StrucTable2[h].leap1);
+  checkDepth(s, calling > 0 ? s.StrucTable2[calling].Line : s.StrucTable2[h].Line, module.name);
+  if (module.traceModule < 0) module.traceModule = s.trace.moduleNumber(module.name, module.kind);
+  CallFrame& frame = pushFrame(s);
+  frame.FirstRow = h;
+  frame.endRow = x.moduleEnd;
+  frame.Name = module.name;
+  frame.Kind = module.kind;
+  frame.ResultType = module.resultType;
+  frame.ParamCount = module.paramCount;
+  frame.FrameRow = static_cast<int>(s.symtable2.size());
+  frame.traceModule = module.traceModule;
   EnterModuleCells(s, frame);
   TraceStep(s, EntryMarker(), {});
   pushIndexLevel(s, frame.Name);
   Zero_GIA_Inits(s, h);
-  OpenActivationBlock(s, frame, formals);
-  if (x.op == Op::Program) return;
+  OpenActivationBlock(s, frame, module.header);
+  if (x.op == Op::Program) {
+    frame.args = ArgumentList{};
+    return;
+  }
   frame.ReturnRow = calling;
   s.StrucTable2[h].leap1.clear();
-  frame.args = std::move(s.calls.args);
-  nameFormals(s, frame);
+  std::swap(frame.args, s.calls.args);  // the latest call's list takes the frame's old storage
+  nameFormals(module, frame);
 }
 
 void ReturnFromProcedure(Session& s, int /*r*/)
@@ -188,14 +249,19 @@ void ReturnFromProcedure(Session& s, int /*r*/)
   CloseActivationBlock(s, f);
   GoPast(s, f.ReturnRow);
   LeaveModuleCells(s, f);
-  s.calls.args = std::move(f.args);
+  std::swap(s.calls.args, f.args);
   popFrame(s);
   // Copy-back into the caller's variables, found by name however the
-  // argument was spelled; constants and expressions take nothing back.
+  // argument was spelled (a variable's row as it was read, the caller's
+  // rows being where they were); constants and expressions take nothing back.
   const ArgumentList& args = s.calls.args;
   for (int k = 1; k <= args.count(); ++k) {
     const Tparam& entry = args.entries[static_cast<size_t>(k)];
-    const int row = FindStoreRow(s, s.currentActivation, entry.Actual);
+    const int read = k < static_cast<int>(args.row.size()) ? args.row[static_cast<size_t>(k)] : -1;
+    const bool stands = s.parse.quickEvaluation && read >= 0 &&
+                        static_cast<size_t>(read) < s.symtable2.size() &&
+                        s.symtable2[static_cast<size_t>(read)].Name == entry.Actual;
+    const int row = stands ? read : FindStoreRow(s, s.currentActivation, entry.Actual);
     if (row < 0) continue;
     StoreRow& target = s.symtable2[static_cast<size_t>(row)];
     if (target.kind == StoreRowKind::Constant || target.kind == StoreRowKind::Header) continue;

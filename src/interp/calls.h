@@ -17,8 +17,9 @@ bool ExecuteCall(Session& s, int r);
 // The evaluator met a call of a user function while a program runs: the
 // call is pending, the function's arguments are collected and the run goes
 // to its header; the calling statement runs again once it returns. This is
-// what InitExecution installs as Session::EvaluateCustomFunction.
-void EvaluateCustomFunction(Session& s, const Text& callText);
+// what InitExecution installs as Session::EvaluateCustomFunction, with what
+// the evaluator knows of the arguments when it knows something.
+void EvaluateCustomFunction(Session& s, const Text& callText, const KnownArguments* known = nullptr);
 
 // The header row h of the main program, a procedure or a function.
 void EnterModule(Session& s, int h);

@@ -85,18 +85,24 @@ bool learntFrom(const CellCode& code, const Text& text)
   return SameBytes(code.source, text);
 }
 
-// The cell's code, learnt again when the cell holds another text.
+// The cell's code: of its first text, which a statement that calls a
+// function comes back to whenever it starts again, or of the latest other,
+// learnt again when the cell holds another text.
 CellCode& codeOf(Session& s, int r, Cell cell, const Text& text, bool& known)
 {
-  CellCode& code = Exec(s).rows[static_cast<size_t>(r)].cells[static_cast<size_t>(cell)];
-  known = learntFrom(code, text);
-  return code;
+  ExecRow& x = Exec(s).rows[static_cast<size_t>(r)];
+  CellCode& first = x.cells[static_cast<size_t>(cell)];
+  known = learntFrom(first, text);
+  if (known || first.source.empty()) return first;
+  CellCode& other = x.otherCells[static_cast<size_t>(cell)];
+  known = learntFrom(other, text);
+  return other;
 }
 
 void learn(Session& s, CellCode& code, const Text& text)
 {
   code.source = text;
-  code.quick = QuickExpressionOf(s, text);
+  QuickFormsOf(s, text, code.quick, code.quickCall);
   code.literal = plainInteger(text);
 }
 
@@ -111,6 +117,16 @@ bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
   if (known && code.quick && QuickEvaluationAllowed(s)) {
     s.calls.handedOver = false;
     if (EvaluateQuick(s, *code.quick, out.text, out.type, out.computedInteger, out.integer)) return true;
+  }
+  if (known && code.quickCall && QuickEvaluationAllowed(s) && !TraceWanted(s)) {
+    s.calls.handedOver = false;
+    if (HandOverQuickCall(s, text, *code.quickCall)) {
+      if (!s.calls.handedOver) {
+        s.parseResult.alpha.clear();
+        missingValue(s, text);
+      }
+      return false;
+    }
   }
   const bool done = Evaluate(s, text, offset, out);
   if (!known) learn(s, code, text);

@@ -47,6 +47,7 @@ enum class Op : std::uint8_t {
 };
 
 struct QuickExpression;
+struct QuickCall;
 
 // The expression cells of a row, p1 to p4.
 enum class Cell : std::uint8_t { P1, P2, P3, P4 };
@@ -56,7 +57,8 @@ enum class Cell : std::uint8_t { P1, P2, P3, P4 };
 struct CellCode {
   Text source;
   std::shared_ptr<const QuickExpression> quick;
-  std::optional<std::int64_t> literal;  // the source is a plain integer literal
+  std::shared_ptr<const QuickCall> quickCall;  // the source's evaluation hands a call over
+  std::optional<std::int64_t> literal;         // the source is a plain integer literal
 };
 
 struct ExecRow {
@@ -69,13 +71,19 @@ struct ExecRow {
   // first execution (-1 until then).
   int symbolFirst = -1;
   int symbolCount = 0;
+  // Their names in accent-stripped capitals and their singular type words.
+  std::vector<Text> symbolKeys;
+  std::vector<Text> symbolTypes;
   // On an assignment, a ΓΙΑ or a ΔΙΑΒΑΣΕ row: whether p1 is an array
   // element; otherwise p1 trimmed, the designator itself. storeHint is
   // where the variable stood last, counted from its activation's header row.
   bool targetIsElement = false;
   Text target;
   int storeHint = -1;
+  // The code of the first text each cell was evaluated with (as written),
+  // and of the latest other text (with a function's result put in).
   std::array<CellCode, 4> cells;
+  std::array<CellCode, 4> otherCells;
   CellCode targetCode;  // an element target's designator, p1
 };
 

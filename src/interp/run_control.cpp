@@ -70,7 +70,9 @@ void resetRun(Session& s)
 void installHooks(Session& s)
 {
   s.stopRun = [&s] { ErrorStop(s); };
-  s.EvaluateCustomFunction = [&s](const Text& call) { EvaluateCustomFunction(s, call); };
+  s.EvaluateCustomFunction = [&s](const Text& call, const KnownArguments* known) {
+    EvaluateCustomFunction(s, call, known);
+  };
 }
 
 void startRun(Session& s)

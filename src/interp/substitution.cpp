@@ -11,9 +11,9 @@ namespace {
 // the cell compared as names are compared), outside string constants and
 // not as the tail of a longer name ("ΑΦ(2)" is no call of Φ); npos when
 // nowhere. What follows its closing parenthesis does not matter.
-size_t findCall(std::string_view cell, const Text& call)
+size_t findCall(std::string_view cell, const Text& call, size_t from = 0)
 {
-  for (size_t at = 0; at + call.size() <= cell.size(); ++at) {
+  for (size_t at = from; at + call.size() <= cell.size(); ++at) {
     if (normalisedChar(cell[at]) != call[0] || !SameName(cell.substr(at, call.size()), call)) continue;
     const bool nameStarts = at == 0 || !isWordChar(normalisedChar(cell[at - 1]));
     if (nameStarts && !inQuotes(cell, static_cast<int>(at) + 1)) return at;
@@ -28,7 +28,8 @@ bool substitute(Text& cell, Text& backup, const Text& call, const Text& literal)
   if (backup.empty()) backup = cell;
   while (at != Text::npos) {
     cell.replace(at, call.size(), literal);
-    at = findCall(cell, call);
+    // Nothing before the literal has changed, and no call starts inside it.
+    at = findCall(cell, call, at + literal.size());
   }
   return true;
 }

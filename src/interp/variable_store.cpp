@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activation_cells.h"
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/text/bytes.h"
@@ -23,11 +24,17 @@ TQuickSymArr& innermostIndex(Session& s)
   return s.quickIndex.at(static_cast<size_t>(s.currentActivation) - 1);
 }
 
-void addToIndex(Session& s, const Text& name, int row)
+// key: the name in accent-stripped capitals.
+void addKeyToIndex(Session& s, const Text& key, int row)
 {
   TQuickSymArr& index = innermostIndex(s);
-  index.names.push_back({Normalised(name), row});
+  index.names.push_back({key, row});
   index.names[0].row = static_cast<int>(index.names.size()) - 1;
+}
+
+void addToIndex(Session& s, const Text& name, int row)
+{
+  addKeyToIndex(s, Normalised(name), row);
 }
 
 void select(Session& s, int first, int last, int firstColumn, int lastColumn)
@@ -54,15 +61,19 @@ void findSymbols(Session& s, int r)
     while (i + n < symbols.size() && sameDeclaration(symbols[i + n])) ++n;
     x.symbolFirst = static_cast<int>(i);
     x.symbolCount = static_cast<int>(n);
+    for (size_t k = i; k < i + n; ++k) {
+      x.symbolKeys.push_back(Normalised(symbols[k].Name));
+      x.symbolTypes.push_back(singular(symbols[k].Type));
+    }
     return;
   }
   InternalRunError(s, row.Line, "no SymTable1 rows for the declaration of " + Text(name));
 }
 
-// A formal parameter takes its argument's value and text.
-bool bind(Session& s, CallFrame& frame, StoreRow& entry)
+// A formal parameter (its name in accent-stripped capitals) takes its
+// argument's value and text.
+bool bind(Session& s, CallFrame& frame, StoreRow& entry, const Text& name)
 {
-  const Text name = Normalised(entry.Name);
   const auto after = std::upper_bound(frame.formals.begin(), frame.formals.end(), name,
                                       [](const Text& n, const auto& formal) { return n < formal.first; });
   if (after == frame.formals.begin() || after[-1].first != name) return false;
@@ -88,13 +99,13 @@ void ExecuteDeclaration(Session& s, int r)
   bool lastBound = false;
   for (int k = 0; k < x.symbolCount; ++k) {
     const Tsymrec& sym = s.SymTable1[static_cast<size_t>(x.symbolFirst + k)];
-    StoreRow entry;
+    const Text& key = x.symbolKeys[static_cast<size_t>(k)];
+    StoreRow& entry = s.symtable2.emplace_back();
     entry.Name = sym.Name;
-    entry.Type = singular(sym.Type);
+    entry.Type = x.symbolTypes[static_cast<size_t>(k)];
     entry.Module = frame.Name;
-    lastBound = subprogram && bind(s, frame, entry);
-    s.symtable2.push_back(std::move(entry));
-    addToIndex(s, sym.Name, static_cast<int>(s.symtable2.size()) - 1);
+    lastBound = subprogram && bind(s, frame, entry, key);
+    addKeyToIndex(s, key, static_cast<int>(s.symtable2.size()) - 1);
   }
   s.ui->variablesChanged();
   select(s, first, static_cast<int>(s.symtable2.size()) - 1, 1, lastBound ? 2 : 1);
@@ -120,9 +131,47 @@ void ExecuteConstant(Session& s, int r)
   s.ui->variablesChanged();
 }
 
+namespace {
+
+// The index as the module's latest activation completed it, when this one
+// declared the same names at the same places: sorting them again would give
+// the same lists.
+bool completeAsBefore(Session& s, const CallFrame& frame, TQuickSymArr& index)
+{
+  const ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
+  const std::vector<TQuickSym>& names = index.names;
+  if (module.declaredNames.size() != names.size() || module.sortedNames.size() != names.size()) return false;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const TQuickSym& declared = module.declaredNames[i];
+    if (names[i].name != declared.name || (i > 0 && names[i].row - frame.FrameRow != declared.row))
+      return false;
+  }
+  for (size_t i = 1; i < names.size(); ++i)
+    index.names[i] = {module.sortedNames[i].name, module.sortedNames[i].row + frame.FrameRow};
+  index.arrays = module.arrays;
+  for (size_t i = 1; i < index.arrays.size(); ++i) index.arrays[i].row += frame.FrameRow;
+  return true;
+}
+
+std::vector<TQuickSym> relativeTo(std::vector<TQuickSym> list, int frameRow)
+{
+  for (size_t i = 1; i < list.size(); ++i) list[i].row -= frameRow;
+  return list;
+}
+
+}  // namespace
+
 void CompleteActivationIndex(Session& s)
 {
   TQuickSymArr& index = innermostIndex(s);
+  if (!s.calls.frames.empty() && s.parse.quickEvaluation) {
+    CallFrame& frame = s.calls.frames.back();
+    if (completeAsBefore(s, frame, index)) {
+      frame.indexComplete = true;
+      return;
+    }
+    ActivationsOf(s, frame.FirstRow).declaredNames = relativeTo(index.names, frame.FrameRow);
+  }
   std::vector<TQuickSym>& names = index.names;
   // Each array is represented by its last element, whose indexes are its sizes.
   index.arrays.resize(1);
@@ -134,6 +183,13 @@ void CompleteActivationIndex(Session& s)
   }
   index.arrays[0].row = static_cast<int>(index.arrays.size()) - 1;
   QuickSort(names, 1, static_cast<int>(names.size()) - 1);
+  if (s.calls.frames.empty()) return;
+  CallFrame& frame = s.calls.frames.back();
+  frame.indexComplete = true;
+  if (!s.parse.quickEvaluation) return;
+  ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
+  module.sortedNames = relativeTo(names, frame.FrameRow);
+  module.arrays = relativeTo(index.arrays, frame.FrameRow);
 }
 
 int FindStoreRow(const Session& s, int activation, std::string_view designator)
@@ -214,22 +270,19 @@ std::vector<Text> GenerateArrayElements2(std::string_view lastElement)
   return out;
 }
 
-void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view formals)
+void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view headerText)
 {
-  StoreRow header;
+  StoreRow& header = s.symtable2.emplace_back();
   header.kind = StoreRowKind::Header;
-  header.Name = frame.Kind + "  " + frame.Name;
-  header.Name += formals;
+  header.Name = headerText;
   header.Module = frame.Name;
-  s.symtable2.push_back(std::move(header));
   select(s, frame.FrameRow, frame.FrameRow, 1, 1);
   if (frame.Kind == CP("ΣΥΝΑΡΤΗΣΗ")) {
-    StoreRow result;
+    StoreRow& result = s.symtable2.emplace_back();
     result.kind = StoreRowKind::Result;
     result.Name = frame.Name;
     result.Type = singular(frame.ResultType);
     result.Module = frame.Name;
-    s.symtable2.push_back(std::move(result));
     addToIndex(s, frame.Name, frame.FrameRow + 1);
     select(s, frame.FrameRow + 1, frame.FrameRow + 1, 1, 3);
   }

@@ -37,10 +37,10 @@ int FindStoreRow(const Session& s, int activation, std::string_view designator);
 // "Π[2,3]" -> Π[1,1], Π[1,2], Π[1,3], Π[2,1], Π[2,2], Π[2,3].
 std::vector<Text> GenerateArrayElements2(std::string_view lastElement);
 
-// A header row ("ΔΙΑΔΙΚΑΣΙΑ  Αλλαγή(α,β)", formals being "(α,β)") and, for a
+// A header row (its text `header`, "ΔΙΑΔΙΚΑΣΙΑ  Αλλαγή(α,β)") and, for a
 // function, its result row, for the activation of `frame`, which they are
 // added to.
-void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view formals);
+void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view header);
 // Removes the activation's rows, from its header row to the end.
 void CloseActivationBlock(Session& s, const CallFrame& frame);
 

@@ -269,6 +269,47 @@ TEST(QuickEvaluation, GivesWhatTheActionsGiveWhereActivationsChange)
   for (const char* source : programs) expectSame({source, test::G(source), "", {}});
 }
 
+// A call is handed over with the values its arguments had before it: an
+// argument as written ("007", "(α)", ΑΛΗΘΗΣ), an integer for a real
+// parameter, an argument without a value, an overflow before the call, a
+// call in a condition, a ΓΙΑ bound, an index, a ΚΑΛΕΣΕ argument and an
+// error inside the function must give what the actions give.
+TEST(QuickEvaluation, GivesWhatTheActionsGiveWhereCallsAreHandedOver)
+{
+  const char* programs[] = {
+      "ΠΡΟΓΡΑΜΜΑ Κλήσεις1\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β, ι, Π[4]\n  ΛΟΓΙΚΕΣ: λ\nΑΡΧΗ\n  α <-- 3\n  λ <-- "
+      "ΨΕΥΔΗΣ\n"
+      "  ΓΡΑΨΕ Μ(007, 2 * α, ΑΛΗΘΗΣ), Μ((α), α - 1, λ) + Μ(α + 1, α, ΟΧΙ λ)\n"
+      "  ΓΙΑ ι ΑΠΟ Μ(1, 1, λ) ΜΕΧΡΙ Μ(α, 1, λ) - 1\n    Π[Μ(ι, 0, λ) - ι + 1] <-- ι * Μ(ι, ι, λ)\n"
+      "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n  ΑΝ Μ(α, α, λ) > 5 ΚΑΙ ΟΧΙ λ ΤΟΤΕ\n    ΚΑΛΕΣΕ Ζ(Π[Μ(α, 2, λ) - 4], β)\n  "
+      "ΤΕΛΟΣ_ΑΝ\n"
+      "  ΟΣΟ Μ(α, 0, λ) > 0 ΕΠΑΝΑΛΑΒΕ\n    α <-- α - 1\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n  ΓΡΑΨΕ α, β, Π[1]\n"
+      "  ΓΡΑΨΕ Μ(β, 9223372036854775807 + α + 1, λ)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Μ(κ, ρ, τ): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: κ\n  ΠΡΑΓΜΑΤΙΚΕΣ: ρ\n  ΛΟΓΙΚΕΣ: τ\nΑΡΧΗ\n"
+      "  ΑΝ τ ΤΟΤΕ\n    Μ <-- κ + Α_Μ(ρ / 2)\n  ΑΛΛΙΩΣ\n    Μ <-- κ + Α_Μ(ρ)\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
+      "ΔΙΑΔΙΚΑΣΙΑ Ζ(χ, ψ)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: χ, ψ\nΑΡΧΗ\n  ψ <-- χ * 2\n  χ <-- 0\n"
+      "ΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\n",
+
+      "ΠΡΟΓΡΑΜΜΑ Κλήσεις2\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β\nΑΡΧΗ\n  α <-- 4\n  ΓΡΑΨΕ Δ(α, α - 2) + Δ(α - 1, α - "
+      "3)\n"
+      "  ΓΡΑΨΕ Δ(α, α - 4)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Δ(χ, ψ): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: χ, ψ\nΑΡΧΗ\n  Δ <-- χ DIV ψ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n",
+
+      // The same texts in two functions whose variables stand in another
+      // order, calling each other: a variable is found in each activation.
+      "ΠΡΟΓΡΑΜΜΑ Κλήσεις4\nΑΡΧΗ\n  ΓΡΑΨΕ Ζ(5, 1), Μ(4, 2)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Ζ(κ, λ): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: κ, λ, α\nΑΡΧΗ\n  α <-- κ + λ\n"
+      "  ΑΝ κ > 0 ΤΟΤΕ\n    Ζ <-- Μ(κ - 1, α) + α\n  ΑΛΛΙΩΣ\n    Ζ <-- α\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Μ(λ, κ): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, κ, λ\nΑΡΧΗ\n  α <-- κ + λ\n"
+      "  ΑΝ λ > 0 ΤΟΤΕ\n    Μ <-- Ζ(λ - 1, κ) + α\n  ΑΛΛΙΩΣ\n    Μ <-- α\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n",
+
+      "ΠΡΟΓΡΑΜΜΑ Κλήσεις3\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β\nΑΡΧΗ\n  α <-- 2\n  ΓΡΑΨΕ Δ(α + 1) + Δ(β + 1)\n"
+      "ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Δ(χ): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: χ\nΑΡΧΗ\n  Δ <-- χ * χ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n",
+  };
+  for (const char* source : programs) expectSame({source, test::G(source), "", {}});
+}
+
 TEST(QuickEvaluation, GivesWhatTheActionsGiveForGeneratedPrograms)
 {
   Generator generate(20261213);

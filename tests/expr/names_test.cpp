@@ -206,7 +206,7 @@ TEST_F(Names, WatchEvaluationRecordsTheLastError)
 TEST_F(Names, CallsOfUserFunctionsAreHandedOverDuringARun)
 {
   std::vector<Text> calls;
-  s.EvaluateCustomFunction = [&](const Text& call) { calls.push_back(call); };
+  s.EvaluateCustomFunction = [&](const Text& call, const KnownArguments*) { calls.push_back(call); };
   const Text text = G("2 * Φ( 3,  4 ) + 1");
   ParseExpr(s, text, -1);  // checked before the run: recorded, and replayed below
   EXPECT_EQ(U(s.parseResult.typos), "ΠΡΑΓΜΑΤΙΚΕΣ");

@@ -1,10 +1,12 @@
 #pragma once
 // The interpreter's activations: one call frame per active module, the
 // arguments handed to a call and the function calls waiting for a result.
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "module_table.h"
+#include "quick_index.h"
 
 namespace kyps {
 
@@ -12,12 +14,22 @@ namespace kyps {
 // that follow; entry k holds the formal's Name (set at the callee's entry),
 // the Value, the Actual text (a variable, an element designator or an
 // expression) and Mark "#yes#" when it is one element of a whole array.
-// position[k] is the argument (1..) of the call that entry k came from.
+// position[k] is the argument (1..) of the call that entry k came from;
+// row[k] the caller's store row the entry was read from, -1 for none.
 struct ArgumentList {
   std::vector<Tparam> entries{Tparam{}};
   std::vector<int> position{0};
+  std::vector<int> row{-1};
 
   int count() const { return static_cast<int>(entries.size()) - 1; }
+};
+
+// What the evaluator knows of a function's call when it hands it over: the
+// texts of its arguments as the call's list splits them, and their values,
+// one each (empty where it has none).
+struct KnownArguments {
+  std::span<const Text> texts;
+  std::span<const Text> values;
 };
 
 // The run-time cells of one StrucTable2 row, kept while another activation
@@ -41,10 +53,24 @@ struct CallFrame : Tmodule {
   // the checks left them.
   std::vector<std::pair<int, SavedRowCells>> callerCells;
   bool keptCallerCells = false;
+  bool indexComplete = false;  // ΑΡΧΗ has sorted the activation's index
 };
 
 // What the calls keep of one module during a run.
 struct ModuleActivations {
+  // What every entry takes from the module's header, read at its first.
+  bool described = false;
+  Text name, kind, resultType;
+  int paramCount = 0;
+  Text header;  // its header row in the variables table, "ΣΥΝΑΡΤΗΣΗ  Φ(ν)"
+  // Its Τ_ΠΑΡΑΜΕΤΡΟΣ rows' names as written and in accent-stripped capitals.
+  std::vector<std::pair<Text, Text>> formalNames;
+  int traceModule = -1;  // its number in the trace, given at its first entry
+  // The index its latest activation completed at ΑΡΧΗ, rows counted from the
+  // activation's header row: the names as declared, then sorted, and the
+  // arrays. Every activation declares the same names in the same order.
+  std::vector<TQuickSym> declaredNames, sortedNames, arrays;
+
   int active = 0;  // its activations under way
   // The rows of the module whose cells a statement may rewrite, in order;
   // found at its first recursive entry.
@@ -54,8 +80,12 @@ struct ModuleActivations {
 
 struct CallStack {
   std::vector<CallFrame> frames;  // the main program's first, the innermost last
-  ArgumentList args;              // built by the latest call
-  std::vector<Text> pending;      // texts of function calls handed over and not yet returned
+  // Frames and index levels of activations that have returned, kept for the
+  // next calls with the storage of their lists.
+  std::vector<CallFrame> spareFrames;
+  std::vector<TQuickSymArr> spareLevels;
+  ArgumentList args;          // built by the latest call
+  std::vector<Text> pending;  // texts of function calls handed over and not yet returned
   // Set when the evaluator hands a call over; the statement then leaves the
   // rest of its work for when the function has returned.
   bool handedOver = false;
