@@ -1,15 +1,40 @@
 #include "tables/value_history.h"
 
+#include <charconv>
+
 namespace kyps {
 
 void ValueHistory::append(std::string_view value)
 {
+  writeNumbers();
   if (!empty()) text_ += ',';
   text_ += value;
   lengths_.push_back(static_cast<std::uint32_t>(value.size()));
-  if (size() <= kMaxEntries) return;
-  start_ += lengths_[first_++] + 1;
+  if (size() > kMaxEntries) dropOldestText();
+}
+
+void ValueHistory::appendInteger(std::int64_t value)
+{
+  if (numbers_.size() == kMaxEntries) {
+    numbers_[oldest_] = value;
+    oldest_ = (oldest_ + 1) % kMaxEntries;
+    dropped_ = true;
+    return;
+  }
+  numbers_.push_back(value);
+  if (size() > kMaxEntries) dropOldestText();
+}
+
+void ValueHistory::dropOldestText()
+{
   dropped_ = true;
+  if (lengths_.size() - first_ == 1) {  // the last text entry: nothing of the text is left
+    text_.clear();
+    lengths_.clear();
+    start_ = first_ = 0;
+    return;
+  }
+  start_ += lengths_[first_++] + 1;
   if (first_ >= kMaxEntries) {
     lengths_.erase(lengths_.begin(), lengths_.begin() + static_cast<std::ptrdiff_t>(first_));
     first_ = 0;
@@ -22,6 +47,20 @@ void ValueHistory::append(std::string_view value)
   }
 }
 
+// The integers join the text entries, oldest first, as AppendInteger writes them.
+void ValueHistory::writeNumbers() const
+{
+  for (size_t k = 0; k < numbers_.size(); ++k) {
+    if (lengths_.size() > first_) text_ += ',';
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, numbers_[(oldest_ + k) % numbers_.size()]).ptr;
+    text_.append(digits, static_cast<size_t>(end - digits));
+    lengths_.push_back(static_cast<std::uint32_t>(end - digits));
+  }
+  numbers_.clear();
+  oldest_ = 0;
+}
+
 void ValueHistory::clear()
 {
   *this = ValueHistory();
@@ -29,17 +68,20 @@ void ValueHistory::clear()
 
 std::string_view ValueHistory::text() const
 {
+  writeNumbers();
   return std::string_view(text_).substr(start_);
 }
 
 std::string_view ValueHistory::last() const
 {
   if (empty()) return {};
+  writeNumbers();
   return std::string_view(text_).substr(text_.size() - lengths_.back());
 }
 
 std::vector<Text> ValueHistory::entries() const
 {
+  writeNumbers();
   std::vector<Text> out;
   out.reserve(size());
   size_t at = start_;

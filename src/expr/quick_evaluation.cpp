@@ -544,7 +544,7 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
   const size_t n = e.steps.size();
   if (!runSteps(s, e, n, slots)) return false;
   const Slot& result = slots[n - 1];
-  isInteger = result.type == QType::Integer;
+  isInteger = result.type == QType::Integer && !result.row;  // a row's text may be "007"
   integer = result.number;
   textOf(result, value, type);
   return true;

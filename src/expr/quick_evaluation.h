@@ -86,8 +86,8 @@ bool EvaluateQuickInteger(const Session& s, const QuickExpression& e, std::int64
 
 // Evaluates the steps into value and type (the plural type word); false,
 // with nothing changed, when the semantic actions must do it. The second
-// form also tells whether the value is an integer, and which, so that
-// storing it needs no reading of its text.
+// form also tells whether the value's text is an integer as AppendInteger
+// writes it, and which, so that storing it needs no reading of its text.
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type);
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type, bool& isInteger,
                    std::int64_t& integer);

@@ -10,8 +10,9 @@ namespace kyps {
 struct Value {
   Text text;  // typed text value
   Text type;  // plural type word
-  // The integer the text was written from, when the quick evaluation
-  // computed it (EvaluateCell), so that storing it reads nothing back.
+  // The integer the text was written from (by AppendInteger), when the
+  // quick evaluation computed it (EvaluateCell), so that storing it reads
+  // nothing back.
   bool computedInteger = false;
   std::int64_t integer = 0;
 };

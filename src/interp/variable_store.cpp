@@ -230,11 +230,13 @@ void PutSymbolValue(Session& s, std::string_view designator, std::string_view va
 {
   const int row = StoreRowOf(s, designator, hint);
   StoreRow& r = s.symtable2[static_cast<size_t>(row)];
-  r.History.append(value);
-  if (integer)
+  if (integer) {
+    r.History.appendInteger(*integer);
     r.Value.assignInteger(value, *integer);
-  else
+  } else {
+    r.History.append(value);
     r.Value = value;
+  }
   TraceStep(s, designator, value);
   s.ui->variablesChanged();
   select(s, row, row, 2, 2);

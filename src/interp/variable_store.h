@@ -22,8 +22,8 @@ void CompleteActivationIndex(Session& s);
 // trace. A designator the activation does not know stops the run. A
 // statement may keep a hint of where its variable stood (counted from the
 // activation's header row), so that the next store finds it at once. A
-// writer that made the text from an integer gives it, so that nobody reads
-// the text back.
+// writer that made the text from an integer with AppendInteger gives it, so
+// that nobody reads the text back.
 void PutSymbolValue(Session& s, std::string_view designator, std::string_view value, int* hint = nullptr,
                     const std::int64_t* integer = nullptr);
 // The row of the innermost activation's variable, as PutSymbolValue finds it.

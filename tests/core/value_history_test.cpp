@@ -43,5 +43,32 @@ TEST(ValueHistory, KeepsTheNewestEntriesAndSaysOlderOnesWentAway)
   EXPECT_FALSE(h.dropped());
 }
 
+// Integers kept as numbers read back exactly as the same values appended as
+// texts, whatever the mix, across the letting go of old entries.
+TEST(ValueHistory, IntegersReadBackAsTheirTexts)
+{
+  for (const size_t textEvery : {0, 1, 3, 700, 1500}) {
+    ValueHistory numbers, texts;
+    const size_t total = 2 * ValueHistory::kMaxEntries + 333;
+    for (size_t i = 1; i <= total; ++i) {
+      const auto v = static_cast<std::int64_t>(i * 7919 % 100003) - 50000;
+      if (textEvery && i % textEvery == 0) {
+        numbers.append("'x'");
+        texts.append("'x'");
+      } else {
+        numbers.appendInteger(v);
+        texts.append(std::to_string(v));
+      }
+      if (i % 997 == 0 || i == 5) {
+        EXPECT_EQ(numbers.last(), texts.last()) << i;
+      }
+    }
+    EXPECT_EQ(numbers.size(), texts.size()) << textEvery;
+    EXPECT_EQ(numbers.dropped(), texts.dropped()) << textEvery;
+    EXPECT_EQ(numbers.entries(), texts.entries()) << textEvery;
+    EXPECT_EQ(numbers.text(), texts.text()) << textEvery;
+  }
+}
+
 }  // namespace
 }  // namespace kyps::test
