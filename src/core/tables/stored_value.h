@@ -1,9 +1,9 @@
 #pragma once
 // A variable's value in the run-time table: the typed text the user sees,
 // and what reading it as an integer gave. A loop reads the same variables
-// on every pass; reading their digits once per write instead of once per
-// read is most of what an arithmetic statement costs. Every write goes
-// through here, so the reading kept can never belong to an older text.
+// on every pass, and reading their digits again on every read was a tenth
+// of a loop's time. Every write goes through here, so the reading kept can
+// never belong to an older text.
 #include <cstdint>
 #include <optional>
 #include <string_view>
