@@ -132,8 +132,9 @@ bool ArrayViewerModel::fill(Session& s, int R, int C)
         SameName(s.symtable2[static_cast<size_t>(last)].Name, designator(name, R, C)))
       first = &s.symtable2[static_cast<size_t>(start)];
   }
+  static const Text none;  // both sides references, so that no value is copied to be compared
   for (size_t i = 0; i < count; ++i) {
-    const Text& value = first ? first[i].Value.text() : Text();
+    const Text& value = first ? first[i].Value.text() : none;
     if (cells_[i] != value) {
       cells_[i] = value;
       changed = true;
