@@ -18,8 +18,8 @@ namespace kyps {
 void ExecuteWhile(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
-  Value v;
-  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
+  CellText v;
+  if (!EvaluateCellText(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   TraceStep(s, TestMarker(), v.text);
   if (v.text == FalseText()) GoPast(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
   RestoreCells(s, r);
@@ -28,8 +28,8 @@ void ExecuteWhile(Session& s, int r)
 void ExecuteUntil(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
-  Value v;
-  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
+  CellText v;
+  if (!EvaluateCellText(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   TraceStep(s, TestMarker(), v.text);
   if (v.text == FalseText()) GoBefore(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
   RestoreCells(s, r);
