@@ -36,6 +36,7 @@ class TraceLog {
 
   void append(int line, int module, std::string_view name, std::string_view value, bool binding = false);
   bool cut() const { return cut_; }  // a record was refused by the limits
+  bool full() const { return count_ >= kMaxRecords; }  // every record is refused from now on
 
   size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
