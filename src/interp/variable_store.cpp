@@ -244,14 +244,11 @@ void PutSymbolValue(Session& s, std::string_view designator, std::string_view va
 
 void PutSymbolInteger(Session& s, std::string_view designator, std::int64_t value, int* hint)
 {
-  if (!s.trace.full()) {  // the trace keeps the text
-    PutSymbolValue(s, designator, IntegerText(value).view(), hint, &value);
-    return;
-  }
   const int row = StoreRowOf(s, designator, hint);
   StoreRow& r = s.symtable2[static_cast<size_t>(row)];
   r.History.appendInteger(value);
   r.Value.assignInteger(value);
+  TraceStepInteger(s, designator, value);
   s.ui->variablesChanged();
   select(s, row, row, 2, 2);
 }
