@@ -155,8 +155,8 @@ bool EvaluateCellText(Session& s, int r, Cell cell, int offset, CellText& out)
     out.text = QuickText(q, out.digits);
     return true;
   }
-  if (!EvaluateCell(s, r, cell, offset, out.value)) return false;
-  out.text = out.value.text;
+  if (!EvaluateCell(s, r, cell, offset, out.value.emplace())) return false;
+  out.text = out.value->text;
   return true;
 }
 

@@ -57,7 +57,7 @@ std::string_view QuickText(const QuickResult& result, std::optional<IntegerText>
 // A cell's value as a text, left where it was made: a quick result's
 // without copying it, the usual evaluation's in `value`.
 struct CellText {
-  Value value;
+  std::optional<Value> value;
   std::optional<IntegerText> digits;
   std::string_view text;
 };
