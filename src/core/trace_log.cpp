@@ -75,6 +75,7 @@ std::int64_t unpackInteger(const char* in)
 
 void TraceLog::appendInteger(int line, int module, std::string_view name, std::int64_t value, bool binding)
 {
+  if (refusedAll()) return;
   char packed[32];  // ten at most: the room keeps the compiler from seeing a copy past the end
   const std::string_view bytes(packed, packInteger(value, packed));
   const std::uint32_t length = kIntegerValue | static_cast<std::uint32_t>(bytes.size());

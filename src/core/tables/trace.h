@@ -37,6 +37,7 @@ class TraceLog {
 
   void append(int line, int module, std::string_view name, std::string_view value, bool binding = false)
   {
+    if (refusedAll()) return;
     const auto length = static_cast<std::uint32_t>(value.size());
     if (value.size() >= kIntegerValue || !put(line, module, name, value, length, binding))
       appendInNewRoom(line, module, name, value, length, binding);
@@ -61,6 +62,13 @@ class TraceLog {
     std::uint16_t nameLength;
     std::uint16_t moduleAndBinding;  // module number * 2 + binding
   };
+  // Once full, a long run's every step ends here.
+  bool refusedAll()
+  {
+    if (count_ < kMaxRecords) return false;
+    cut_ = true;
+    return true;
+  }
   // A record in the room the current block and chunk have left; false,
   // with nothing written, when it does not fit there.
   bool put(int line, int module, std::string_view name, std::string_view value, std::uint32_t valueLength,
