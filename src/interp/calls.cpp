@@ -4,6 +4,7 @@
 
 #include "activation_cells.h"
 #include "arguments.h"
+#include "call_results.h"
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/modules.h"
@@ -128,6 +129,7 @@ CallFrame& pushFrame(Session& s)
   f.callerCells.clear();
   f.keptCallerCells = false;
   f.indexComplete = false;
+  f.waiting.row = 0;
   return f;
 }
 
@@ -293,9 +295,13 @@ void ReturnFromFunction(Session& s, int r)
   GoBefore(s, calling);
   s.calls.resumedRow = calling;
   LeaveModuleCells(s, f);
-  const Text literal = ValueLiteral(f.Result, f.ResultType);
   const Text call = std::move(s.calls.pending.back());
   s.calls.pending.pop_back();
+  if (KeepResult(s, s.calls.frames.end()[-2], calling, call, f.Result, f.ResultType)) {
+    popFrame(s);
+    return;
+  }
+  const Text literal = ValueLiteral(f.Result, f.ResultType);
   popFrame(s);
   if (!SubstituteResult(s, calling, call, literal))
     InternalRunError(s, s.StrucTable2[calling].Line, "the call " + call + " is not in its statement");

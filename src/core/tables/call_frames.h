@@ -1,6 +1,7 @@
 #pragma once
 // The interpreter's activations: one call frame per active module, the
 // arguments handed to a call and the function calls waiting for a result.
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -38,6 +39,17 @@ struct SavedRowCells {
   Text p1, p2, p3, p4, leap3, backupP3, backupP4, backupTarget;
 };
 
+// The results of the function calls that one statement of an activation
+// has handed over so far, kept as values while the statement's cell keeps
+// its own text (see interp/call_results.h). row is 0 when no statement waits.
+struct WaitingResults {
+  int row = 0;
+  std::uint8_t cell = 0;
+  std::vector<std::int64_t> numbers;  // one each, in the order of the calls
+  std::vector<Text> calls;            // the calls' texts, as handed over
+  std::vector<Text> values, types;    // the results' texts and type words
+};
+
 // FirstRow is the module's header row in StrucTable2, FrameRow the
 // activation's header row in symtable2, ReturnRow the calling row.
 struct CallFrame : Tmodule {
@@ -54,6 +66,7 @@ struct CallFrame : Tmodule {
   std::vector<std::pair<int, SavedRowCells>> callerCells;
   bool keptCallerCells = false;
   bool indexComplete = false;  // ΑΡΧΗ has sorted the activation's index
+  WaitingResults waiting;      // of the statement that called the activation above
 };
 
 // What the calls keep of one module during a run.
