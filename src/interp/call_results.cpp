@@ -31,9 +31,9 @@ const Text& cellOf(const StrucRow2& row, Cell cell)
 // that hold the call: the results can wait as values only where the one
 // cell evaluated is the only one that may hold it. ΓΙΑ evaluates several
 // cells at several times, ΚΑΛΕΣΕ its parameter rows.
-bool keepsResults(const Session& s, int r, Cell cell)
+bool keepsResults(Session& s, int r, Cell cell)
 {
-  switch (Exec(const_cast<Session&>(s)).rows[static_cast<size_t>(r)].op) {
+  switch (Exec(s).rows[static_cast<size_t>(r)].op) {
     case Op::For:
     case Op::Call:
       return false;
@@ -81,10 +81,11 @@ bool canonicalInteger(const Text& value, std::int64_t& n)
 ResultsOutcome EvaluateWithResults(Session& s, int r, Cell cell, Value& out, size_t& stage)
 {
   stage = 0;
-  if (!QuickEvaluationAllowed(s) || s.calls.frames.empty() || !keepsResults(s, r, cell))
-    return ResultsOutcome::Text;
   CellCode& code = Exec(s).rows[static_cast<size_t>(r)].cells[static_cast<size_t>(cell)];
-  if (!code.quickCall || !SameBytes(code.source, cellOf(s.StrucTable2[r], cell))) return ResultsOutcome::Text;
+  if (!code.quickCall) return ResultsOutcome::Text;  // most cells: no call in the text as written
+  if (!QuickEvaluationAllowed(s) || s.calls.frames.empty() || !keepsResults(s, r, cell) ||
+      !SameBytes(code.source, cellOf(s.StrucTable2[r], cell)))
+    return ResultsOutcome::Text;
   WaitingResults& w = s.calls.frames.back().waiting;
   if (w.row != r || w.cell != static_cast<std::uint8_t>(cell)) forget(w);
   const size_t j = w.numbers.size();

@@ -3,6 +3,7 @@
 // arguments handed to a call and the function calls waiting for a result.
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -88,16 +89,48 @@ struct ModuleActivations {
   // The rows of the module whose cells a statement may rewrite, in order;
   // found at its first recursive entry.
   std::vector<int> rewritable;
+  std::vector<std::uint8_t> rewritableCells;  // for each, the cells that may differ (bits p1..p4, backups)
   bool rewritableFound = false;
 };
 
+// The frames of the activations under way, the main program's first, the
+// innermost last. A frame that returns stays where it was, with the storage
+// of its texts and lists, for the next call at its depth.
+class FrameStack {
+ public:
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  CallFrame& back() { return slots_[size_ - 1]; }
+  const CallFrame& back() const { return slots_[size_ - 1]; }
+  CallFrame& operator[](size_t i) { return slots_[i]; }
+  const CallFrame& operator[](size_t i) const { return slots_[i]; }
+  CallFrame* begin() { return slots_.data(); }
+  CallFrame* end() { return slots_.data() + size_; }
+  const CallFrame* begin() const { return slots_.data(); }
+  const CallFrame* end() const { return slots_.data() + size_; }
+  // The frame at the next depth: a new one (fresh true), or the one that
+  // last returned from that depth, as it was left.
+  CallFrame& push(bool& fresh)
+  {
+    fresh = size_ == slots_.size();
+    if (fresh) slots_.emplace_back();
+    return slots_[size_++];
+  }
+  void pop_back() { --size_; }
+
+ private:
+  std::vector<CallFrame> slots_;
+  size_t size_ = 0;
+};
+
 struct CallStack {
-  std::vector<CallFrame> frames;  // the main program's first, the innermost last
-  // Frames and index levels of activations that have returned, kept for the
-  // next calls with the storage of their lists.
-  std::vector<CallFrame> spareFrames;
+  FrameStack frames;
+  // Index levels of activations that have returned, kept for the next calls
+  // with the storage of their lists.
   std::vector<TQuickSymArr> spareLevels;
-  ArgumentList args;          // built by the latest call
+  ArgumentList args;  // built by the latest call
+  // The texts of the latest call's arguments, kept for the storage.
+  std::vector<std::string_view> argumentTexts;
   std::vector<Text> pending;  // texts of function calls handed over and not yet returned
   // Set when the evaluator hands a call over; the statement then leaves the
   // rest of its work for when the function has returned.
