@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "tables/trace.h"
+#include "text/bytes.h"
 
 namespace kyps {
 
@@ -33,11 +34,9 @@ void TraceLog::append(int line, int module, std::string_view name, std::string_v
   textBytes_ += bytes;
   Block& block = blocks_.back();
   const size_t offset = block.size;
-  for (const std::string_view part : {name, value}) {
-    if (part.empty()) continue;  // an empty view may have no bytes at all
-    std::memcpy(block.bytes.get() + block.size, part.data(), part.size());
-    block.size += part.size();
-  }
+  PutBytes(block.bytes.get() + offset, name);
+  PutBytes(block.bytes.get() + offset + name.size(), value);
+  block.size += bytes;
   const size_t chunk = count_ / kRecordsPerChunk;
   if (chunk == chunks_.size()) chunks_.push_back(MakeLargeBlock<Packed>(kRecordsPerChunk));
   chunks_[chunk][count_ % kRecordsPerChunk] = {

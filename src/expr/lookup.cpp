@@ -21,6 +21,16 @@ constexpr char kDegree = '\xB0';  // "°": an index whose value is not known yet
 // The row is an element of the array that the name stands for as a whole.
 bool isElementOf(std::string_view rowName, std::string_view name)
 {
+  // A check looks a name up among every element of every array: the
+  // character that follows the name's length, blanks before it aside, tells
+  // nearly all of them apart, and the first character most of the rest,
+  // without searching the row's name.
+  size_t at = 0;
+  while (at < rowName.size() && static_cast<unsigned char>(rowName[at]) <= ' ') ++at;
+  const size_t after = at + name.size();
+  if (after >= rowName.size()) return false;
+  if (rowName[after] != '[' && static_cast<unsigned char>(rowName[after]) > ' ') return false;
+  if (!name.empty() && normalisedChar(rowName[at]) != normalisedChar(name.front())) return false;
   return rowName.find('[') != std::string_view::npos && SameName(unArrayedView(rowName), name) &&
          isArray(rowName);
 }

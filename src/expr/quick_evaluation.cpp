@@ -562,6 +562,18 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
   return EvaluateQuick(s, e, value, type, isInteger, integer);
 }
 
+bool EvaluateQuickResult(const Session& s, const QuickExpression& e, QuickResult& out)
+{
+  Slot slots[kMaxSteps];
+  const size_t n = e.steps.size();
+  if (!runSteps(s, e, n, slots)) return false;
+  const Slot& result = slots[n - 1];
+  out.truth = result.type == QType::Boolean;
+  out.number = result.number;
+  out.row = result.row;
+  return true;
+}
+
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type, bool& isInteger,
                    std::int64_t& integer, std::span<const std::int64_t> results)
 {

@@ -102,6 +102,16 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type, bool& isInteger,
                    std::int64_t& integer, std::span<const std::int64_t> results = {});
 
+// What the steps gave, before any text is made of it: an integer or a
+// truth value they computed, or the variable whose text is the whole
+// expression's value ("007" stays as it is stored).
+struct QuickResult {
+  bool truth = false;  // a truth value, number 0 or 1; otherwise an integer
+  std::int64_t number = 0;
+  const StoreRow* row = nullptr;
+};
+bool EvaluateQuickResult(const Session& s, const QuickExpression& e, QuickResult& out);
+
 // A text whose recorded parse reaches a call of one of the program's
 // functions, "Φ(ν - 1) + Φ(ν - 2)", where a running program's evaluation
 // stops: the steps of what the actions evaluate before the call (the

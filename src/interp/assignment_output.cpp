@@ -19,9 +19,16 @@ void ExecuteAssign(Session& s, int r)
   Text element;
   const Text* target = TargetDesignator(s, r, 0, element);
   if (!target) return;
-  Value v;
-  if (!EvaluateCell(s, r, Cell::P2, CellOffset({row.p1.size(), 3}), v)) return;
-  PutSymbolValue(s, *target, v.text, &Exec(s).rows[r].storeHint, v.computedInteger ? &v.integer : nullptr);
+  int* hint = &Exec(s).rows[r].storeHint;
+  if (QuickResult q; QuickCell(s, r, Cell::P2, q)) {
+    std::optional<IntegerText> digits;
+    const bool computed = !q.row && !q.truth;
+    PutSymbolValue(s, *target, QuickText(q, digits), hint, computed ? &q.number : nullptr);
+  } else {
+    Value v;
+    if (!EvaluateCell(s, r, Cell::P2, CellOffset({row.p1.size(), 3}), v)) return;
+    PutSymbolValue(s, *target, v.text, hint, v.computedInteger ? &v.integer : nullptr);
+  }
   RestoreCells(s, r);
 }
 

@@ -150,6 +150,33 @@ bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
   return done;
 }
 
+bool QuickCell(Session& s, int r, Cell cell, QuickResult& out)
+{
+  bool known = false;
+  const CellCode& code = codeOf(s, r, cell, cellText(s.StrucTable2[r], cell), known);
+  if (!known || !code.quick || !QuickEvaluationAllowed(s) || !EvaluateQuickResult(s, *code.quick, out)) return false;
+  s.calls.handedOver = false;
+  return true;
+}
+
+std::string_view QuickText(const QuickResult& result, std::optional<IntegerText>& digits)
+{
+  if (result.row) return result.row->Value.text();
+  if (result.truth) return result.number ? TrueText() : FalseText();
+  return digits.emplace(result.number).view();
+}
+
+bool EvaluateCellText(Session& s, int r, Cell cell, int offset, CellText& out)
+{
+  if (QuickResult q; QuickCell(s, r, cell, q)) {
+    out.text = QuickText(q, out.digits);
+    return true;
+  }
+  if (!EvaluateCell(s, r, cell, offset, out.value)) return false;
+  out.text = out.value.text;
+  return true;
+}
+
 CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& out, std::int64_t& number)
 {
   const Text& text = cellText(s.StrucTable2[r], cell);

@@ -2,8 +2,13 @@
 // What every statement does with its expression cells: evaluate them,
 // notice a function call handed over, form the designator of a target,
 // jump, and put the cells back once the statement is complete.
+#include <optional>
+#include <string_view>
+
 #include "core/session.h"
 #include "exec_state.h"
+#include "expr/quick_evaluation.h"
+#include "expr/values.h"
 
 namespace kyps {
 
@@ -34,6 +39,26 @@ bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out);
 // it, or HandedOver.
 enum class CellValue { Integer, Evaluated, HandedOver };
 CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& out, std::int64_t& number);
+
+// The value of a cell of row r when its quick evaluation gives it, before
+// any text is made of it; false, with nothing changed, otherwise (the
+// cell is then evaluated as usual). A statement that only stores or tests
+// the value writes its text once, where it is kept.
+bool QuickCell(Session& s, int r, Cell cell, QuickResult& out);
+
+// The text a quick result stands for, as the evaluation writes it: the
+// variable's own, a truth value's word, or the integer's digits in `digits`.
+std::string_view QuickText(const QuickResult& result, std::optional<IntegerText>& digits);
+
+// A cell's value as a text, left where it was made: a quick result's
+// without copying it, the usual evaluation's in `value`.
+struct CellText {
+  Value value;
+  std::optional<IntegerText> digits;
+  std::string_view text;
+};
+// EvaluateCell for a statement that only tests or shows the value.
+bool EvaluateCellText(Session& s, int r, Cell cell, int offset, CellText& out);
 
 // The designator of a target cell: "α" for a variable, "Π[4,2]" for the
 // element Π[ι+1, 2] while ι holds 3, its indexes evaluated in order and

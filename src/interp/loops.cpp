@@ -1,4 +1,7 @@
 // ΟΣΟ, ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ ... ΜΕΧΡΙΣ_ΟΤΟΥ and ΓΙΑ.
+#include <optional>
+#include <string_view>
+
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"
 #include "evaluation.h"
@@ -18,8 +21,8 @@ namespace kyps {
 void ExecuteWhile(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
-  Value v;
-  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
+  CellText v;
+  if (!EvaluateCellText(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   TraceStep(s, TestMarker(), v.text);
   if (v.text == FalseText()) GoPast(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
   RestoreCells(s, r);
@@ -28,8 +31,8 @@ void ExecuteWhile(Session& s, int r)
 void ExecuteUntil(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
-  Value v;
-  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
+  CellText v;
+  if (!EvaluateCellText(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   TraceStep(s, TestMarker(), v.text);
   if (v.text == FalseText()) GoBefore(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
   RestoreCells(s, r);
@@ -91,26 +94,24 @@ bool beyond(const Number& a, const Number& b)
   RunError(s, line, m.msg, m.detail, m.hint);
 }
 
-// The counter's next value and the text it is stored as. A real counter is
-// compared as stored, 15 digits read back, so that a real step reaches the
-// end: 0, 0.1, 0.2, 0.3 for ΑΠΟ 0 ΜΕΧΡΙ 0.3 ΜΕ ΒΗΜΑ 0.1.
-Number advance(Session& s, int line, const Number& n, const Number& step, Text& stored)
+// The counter's next value, and the text a real one is stored as. A real
+// counter is compared as stored, 15 digits read back, so that a real step
+// reaches the end: 0, 0.1, 0.2, 0.3 for ΑΠΟ 0 ΜΕΧΡΙ 0.3 ΜΕ ΒΗΜΑ 0.1.
+Number advance(Session& s, int line, const Number& n, const Number& step, Text& realText)
 {
   Number next;
-  stored.clear();
   if (n.integer && step.integer) {
     const Computed<std::int64_t> sum = AddInt(n.i, step.i);
     if (sum.domain != Domain::Ok) overflow(s, line, sum.domain);
     next.i = sum.value;
     next.d = static_cast<double>(sum.value);
-    AppendInteger(stored, next.i);
     return next;
   }
   const Computed<double> sum = RealResult(n.d + step.d);
   if (sum.domain != Domain::Ok) overflow(s, line, sum.domain);
-  AppendReal(stored, sum.value);
+  AppendReal(realText, sum.value);
   next.integer = false;
-  next.d = ReadReal(stored).value;
+  next.d = ReadReal(realText).value;
   return next;
 }
 
@@ -172,18 +173,17 @@ void ExecuteFor(Session& s, int r)
   const Number to = numberOf(s, line, end);
   const Number by = numberOf(s, line, step);
   Number value;
-  Text stored;
+  Text realText;
   if (starting) {
     row.leap2.back() = '1';
     value = numberOf(s, line, start);
-    if (value.integer)
-      AppendInteger(stored, value.i);
-    else
-      AppendReal(stored, value.d);
+    if (!value.integer) AppendReal(realText, value.d);
   } else {
     const StoreRow& current = s.symtable2[static_cast<size_t>(StoreRowOf(s, counter, &storeHint))];
-    value = advance(s, line, counterValue(s, line, current), by, stored);
+    value = advance(s, line, counterValue(s, line, current), by, realText);
   }
+  std::optional<IntegerText> digits;
+  const std::string_view stored = value.integer ? digits.emplace(value.i).view() : std::string_view(realText);
   PutSymbolValue(s, counter, stored, &storeHint, value.integer ? &value.i : nullptr);
   const bool down = by.integer ? by.i < 0 : by.d < 0;
   if (down ? beyond(to, value) : beyond(value, to)) {

@@ -111,11 +111,37 @@ bool atBreakpoint(Session& s)
   return true;
 }
 
+// A tick stops the timer and asks for it again when it ends. The front end
+// is told only when that changes what it was told before the tick: a run
+// of millions of ticks would otherwise ask it twice a tick for nothing.
+// The timer stays off while the tick runs, whichever way the tick ends
+// (an error, a breakpoint, a value awaited).
+class TimerHeld {
+ public:
+  explicit TimerHeld(Session& s) : s_(s), wasOn_(s.run.TimerOn), wasInterval_(s.run.TimerInterval)
+  {
+    s.run.TimerOn = false;
+  }
+  TimerHeld(const TimerHeld&) = delete;
+  TimerHeld& operator=(const TimerHeld&) = delete;
+  ~TimerHeld()
+  {
+    const RunFlags& run = s_.run;
+    if (run.TimerOn != wasOn_ || (run.TimerOn && run.TimerInterval != wasInterval_))
+      s_.ui->timerWanted(run.TimerOn, run.TimerOn ? run.TimerInterval : 0);
+  }
+
+ private:
+  Session& s_;
+  bool wasOn_;
+  int wasInterval_;
+};
+
 // One tick; true when the next one is to follow at once (a value was read
 // from the data text).
 bool tick(Session& s)
 {
-  SetTimer(s, false);
+  const TimerHeld held(s);
   ExecState& e = Exec(s);
   ++e.ticks;
   const StructureTable2& table = s.StrucTable2;
@@ -150,7 +176,8 @@ bool tick(Session& s)
     }
   }
   ++run.CurrentLine;
-  SetTimer(s, !run.StepMode && !run.Paused);
+  run.TimerOn = !run.StepMode && !run.Paused;
+  if (run.TimerOn) run.TimerInterval = TickInterval(s);
   run.LastBreakLine = -1;
   s.ui->tickEnded();
   return false;

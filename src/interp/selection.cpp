@@ -51,8 +51,8 @@ std::optional<int> order(const Text& a, const Text& b)
 void ExecuteIf(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
-  Value v;
-  if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
+  CellText v;
+  if (!EvaluateCellText(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   TraceStep(s, TestMarker(), v.text);
   const int next = NeededTarget(s, r, Exec(s).rows[r].leap1);
   if (v.text != FalseText()) {

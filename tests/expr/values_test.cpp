@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "expr/arithmetic.h"
 #include "expr/derived_type.h"
@@ -63,6 +64,21 @@ TEST(Values, ReadInteger)
   EXPECT_FALSE(ReadInteger("1.5"));
   EXPECT_FALSE(ReadInteger("-"));
   EXPECT_FALSE(ReadInteger(""));
+}
+
+TEST(Values, IntegerTextWritesEveryDigitAndSign)
+{
+  constexpr auto lowest = std::numeric_limits<std::int64_t>::min(), highest = std::numeric_limits<std::int64_t>::max();
+  for (std::int64_t v : {std::int64_t{0}, std::int64_t{7}, std::int64_t{10}, std::int64_t{99}, std::int64_t{100},
+                         std::int64_t{-1}, std::int64_t{-10}, std::int64_t{-305}, std::int64_t{1000003},
+                         std::int64_t{123456789012345678}, lowest, lowest + 1, highest}) {
+    const IntegerText written(v);
+    const IntegerText copy = written;  // the copy must not read the original's digits
+    EXPECT_EQ(copy.view(), std::to_string(v));
+    Text appended = "x";
+    AppendInteger(appended, v);
+    EXPECT_EQ(appended, "x" + std::to_string(v));
+  }
 }
 
 TEST(Values, TypeOfValue)

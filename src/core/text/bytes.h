@@ -41,6 +41,29 @@ inline bool SameBytes(std::string_view a, std::string_view b)
   return true;
 }
 
+// Writes from's bytes at to, which has room for them and does not overlap
+// them: the texts of a run's records are mostly a few bytes long, where a
+// call of the library's copy costs more than the copy.
+inline void PutBytes(char* to, std::string_view from)
+{
+  const size_t n = from.size();
+  const char* p = from.data();
+  using detail::loadWord;
+  if (n > 16) {
+    std::memcpy(to, p, n);
+  } else if (n >= 8) {
+    const auto head = loadWord<std::uint64_t>(p), tail = loadWord<std::uint64_t>(p + n - 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    const auto head = loadWord<std::uint32_t>(p), tail = loadWord<std::uint32_t>(p + n - 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else {
+    for (size_t i = 0; i < n; ++i) to[i] = p[i];
+  }
+}
+
 // to = from, for a source that does not overlap the target: the
 // library's assignment allows for overlap and costs twice as much.
 inline void CopyBytes(Text& to, std::string_view from)
