@@ -112,7 +112,7 @@ bool HandOverQuickCall(Session& s, const QuickCall& call, std::span<const std::i
   for (size_t k = 0; k < call.arguments.size(); ++k)
     if (!AcceptsArgument(m->Params[k + 1].Type, types[k])) return false;
   if (!s.run.WatchEvaluation && s.EvaluateCustomFunction) {
-    const KnownArguments known{call.argumentTexts, values};
+    const KnownArguments known{call.argumentTexts, values, m};
     s.EvaluateCustomFunction(call.text, &known);
   }
   s.parseResult.value.clear();

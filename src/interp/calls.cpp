@@ -194,7 +194,7 @@ void EvaluateCustomFunction(Session& s, const Text& callText, const KnownArgumen
 {
   if (s.calls.handedOver) return;  // one call at a time; the others after it has returned
   const std::string_view name = TrimmedView(std::string_view(callText).substr(0, callText.find('(')));
-  const Tmodule* m = FindModule(s, name);
+  const Tmodule* m = known && known->function ? known->function : FindModule(s, name);
   if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ"))
     InternalRunError(s, s.run.CurrentLine, "a call of " + Text(name) + ", which is no function");
   const int h = m->FirstRow - 1;

@@ -76,6 +76,13 @@ struct ExecRow {
   int leap2 = 0;
   int module = 0;     // the header row of the module the row belongs to
   int moduleEnd = 0;  // on a header row: the module's ΤΕΛΟΣ_... row
+  // On a header row: the module's ΓΙΑ rows, found once: up to the first
+  // end of a subprogram, and up to the first end of any module.
+  struct ForRows {
+    bool found = false;
+    std::vector<int> rows;
+  };
+  std::array<ForRows, 2> forRows;
   // On a declaration or constant row: its rows of SymTable1, found at the
   // first execution (-1 until then).
   int symbolFirst = -1;

@@ -32,6 +32,7 @@ struct ArgumentList {
 struct KnownArguments {
   std::span<const Text> texts;
   std::span<const Text> values;
+  const Tmodule* function = nullptr;  // the function called, when the evaluator has found it
 };
 
 // The run-time cells of one StrucTable2 row, kept while another activation
