@@ -4,6 +4,7 @@
 
 #include "tables/trace.h"
 #include "text/bytes.h"
+#include "text/integer_text.h"
 
 namespace kyps {
 
@@ -15,37 +16,56 @@ int TraceLog::moduleNumber(std::string_view name, std::string_view kind)
   return static_cast<int>(modules_.size()) - 1;
 }
 
-void TraceLog::append(int line, int module, std::string_view name, std::string_view value, bool binding)
+char* TraceLog::room(int module, size_t nameLength, size_t bytes)
 {
-  const size_t bytes = name.size() + value.size();
-  const bool fits = name.size() <= UINT16_MAX && module >= 0 && module < UINT16_MAX / 2;
+  const bool fits = nameLength <= UINT16_MAX && module >= 0 && module < UINT16_MAX / 2;
   if (count_ >= kMaxRecords || textBytes_ + bytes > kMaxTextBytes || !fits) {
     cut_ = true;
-    return;
+    return nullptr;
   }
   if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < bytes) {
     if (blocks_.size() == kMaxBlocks) {
       cut_ = true;
-      return;
+      return nullptr;
     }
     const size_t capacity = std::max(kBlockBytes, bytes);
     blocks_.push_back({MakeLargeBlock<char>(capacity), 0, capacity});
   }
+  if (count_ / kRecordsPerChunk == chunks_.size()) chunks_.push_back(MakeLargeBlock<Packed>(kRecordsPerChunk));
   textBytes_ += bytes;
   Block& block = blocks_.back();
-  const size_t offset = block.size;
-  PutBytes(block.bytes.get() + offset, name);
-  PutBytes(block.bytes.get() + offset + name.size(), value);
+  char* at = block.bytes.get() + block.size;
   block.size += bytes;
-  const size_t chunk = count_ / kRecordsPerChunk;
-  if (chunk == chunks_.size()) chunks_.push_back(MakeLargeBlock<Packed>(kRecordsPerChunk));
-  chunks_[chunk][count_ % kRecordsPerChunk] = {
-      static_cast<std::uint32_t>((blocks_.size() - 1) * kBlocksPlace + offset),
-      static_cast<std::uint32_t>(value.size()),
-      line,
-      static_cast<std::uint16_t>(name.size()),
-      static_cast<std::uint16_t>(module * 2 + (binding ? 1 : 0))};
+  return at;
+}
+
+// The record of the texts room() gave last.
+void TraceLog::record(int line, int module, size_t nameLength, std::uint32_t valueLength, bool binding)
+{
+  const Block& block = blocks_.back();
+  const size_t bytes = nameLength + (valueLength == kIntegerValue ? sizeof(std::int64_t) : valueLength);
+  chunks_[count_ / kRecordsPerChunk][count_ % kRecordsPerChunk] = {
+      static_cast<std::uint32_t>((blocks_.size() - 1) * kBlocksPlace + block.size - bytes), valueLength, line,
+      static_cast<std::uint16_t>(nameLength), static_cast<std::uint16_t>(module * 2 + (binding ? 1 : 0))};
   ++count_;
+}
+
+void TraceLog::append(int line, int module, std::string_view name, std::string_view value, bool binding)
+{
+  char* at = room(module, name.size(), name.size() + value.size());
+  if (!at) return;
+  PutBytes(at, name);
+  PutBytes(at + name.size(), value);
+  record(line, module, name.size(), static_cast<std::uint32_t>(value.size()), binding);
+}
+
+void TraceLog::appendInteger(int line, int module, std::string_view name, std::int64_t value, bool binding)
+{
+  char* at = room(module, name.size(), name.size() + sizeof value);
+  if (!at) return;
+  PutBytes(at, name);
+  std::memcpy(at + name.size(), &value, sizeof value);
+  record(line, module, name.size(), kIntegerValue, binding);
 }
 
 TptSym TraceLog::operator[](size_t i) const
@@ -58,7 +78,13 @@ TptSym TraceLog::operator[](size_t i) const
   r.moduleName = module.first;
   r.moduleKind = module.second;
   r.name.assign(text, p.nameLength);
-  r.value.assign(text + p.nameLength, p.valueLength);
+  if (p.valueLength == kIntegerValue) {
+    std::int64_t value = 0;
+    std::memcpy(&value, text + p.nameLength, sizeof value);
+    r.value.assign(IntegerText(value).view());
+  } else {
+    r.value.assign(text + p.nameLength, p.valueLength);
+  }
   r.binding = (p.moduleAndBinding & 1u) != 0;
   return r;
 }

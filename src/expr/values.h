@@ -8,6 +8,7 @@
 
 #include "core/tables/stored_value.h"
 #include "core/text/codec.h"
+#include "core/text/integer_text.h"
 
 namespace kyps {
 
@@ -114,17 +115,6 @@ void AppendReal(Text& out, double value);
 Text FormatReal(double value);
 void AppendInteger(Text& out, std::int64_t value);
 
-// An integer's text as AppendInteger writes it, made without a string: a
-// loop makes one for nearly every value it stores.
-class IntegerText {
- public:
-  explicit IntegerText(std::int64_t value);
-  std::string_view view() const { return {digits_ + begin_, sizeof digits_ - begin_}; }
-
- private:
-  char digits_[20];  // INT64_MIN's 19 digits and its sign
-  std::uint8_t begin_;  // where the text starts; an offset, so that a copy stays whole
-};
 
 // How two values of comparable types order, as the comparison operators see
 // them: numbers by value (two integers exactly), strings by the characters

@@ -21,9 +21,12 @@ void ExecuteAssign(Session& s, int r)
   if (!target) return;
   int* hint = &Exec(s).rows[r].storeHint;
   if (QuickResult q; QuickCell(s, r, Cell::P2, q)) {
-    std::optional<IntegerText> digits;
-    const bool computed = !q.row && !q.truth;
-    PutSymbolValue(s, *target, QuickText(q, digits), hint, computed ? &q.number : nullptr);
+    if (!q.row && !q.truth) {
+      PutSymbolInteger(s, *target, q.number, hint);
+    } else {
+      std::optional<IntegerText> digits;
+      PutSymbolValue(s, *target, QuickText(q, digits), hint);
+    }
   } else {
     Value v;
     if (!EvaluateCell(s, r, Cell::P2, CellOffset({row.p1.size(), 3}), v)) return;

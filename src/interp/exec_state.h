@@ -105,6 +105,10 @@ struct ExecRow {
 
 struct ExecState {
   std::vector<ExecRow> rows;            // indexed by row number; entry 0 unused
+  // Every row's kind and line side by side, as every tick reads them: an
+  // ExecRow or a StrucRow2 is hundreds of bytes.
+  std::vector<Op> ops;
+  std::vector<int> lines;
   std::vector<SavedRowCells> pristine;  // the cells of every row before the run
   std::int64_t executedRows = 0;
   std::int64_t ticks = 0;

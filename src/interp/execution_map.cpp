@@ -82,6 +82,12 @@ void BuildExecState(Session& s)
     }
     e.pristine[r] = {row.p1, row.p2, row.p3, row.p4, row.leap3, row.backupP3, row.backupP4, row.backupTarget};
   }
+  e.ops.resize(e.rows.size());
+  e.lines.resize(e.rows.size());
+  for (int r = 1; r <= table.count(); ++r) {
+    e.ops[static_cast<size_t>(r)] = e.rows[static_cast<size_t>(r)].op;
+    e.lines[static_cast<size_t>(r)] = table[r].Line;
+  }
 }
 
 namespace {

@@ -182,9 +182,10 @@ void ExecuteFor(Session& s, int r)
     const StoreRow& current = s.symtable2[static_cast<size_t>(StoreRowOf(s, counter, &storeHint))];
     value = advance(s, line, counterValue(s, line, current), by, realText);
   }
-  std::optional<IntegerText> digits;
-  const std::string_view stored = value.integer ? digits.emplace(value.i).view() : std::string_view(realText);
-  PutSymbolValue(s, counter, stored, &storeHint, value.integer ? &value.i : nullptr);
+  if (value.integer)
+    PutSymbolInteger(s, counter, value.i, &storeHint);
+  else
+    PutSymbolValue(s, counter, realText, &storeHint);
   const bool down = by.integer ? by.i < 0 : by.d < 0;
   if (down ? beyond(to, value) : beyond(value, to)) {
     row.leap2.back() = '0';

@@ -95,12 +95,12 @@ void startRun(Session& s)
 // The run stops before a line that carries a breakpoint, once per arrival:
 // run again and the line is executed; coming back into it from a function
 // that it called is no arrival.
-bool atBreakpoint(Session& s)
+bool atBreakpoint(Session& s, const ExecState& e)
 {
   const RunFlags& run = s.run;
   const int r = run.CurrentRow;
   if (std::exchange(s.calls.resumedRow, 0) == r) return false;
-  if (r <= 1 || s.StrucTable2[r - 1].Line == s.StrucTable2[r].Line) return false;
+  if (r <= 1 || e.lines[static_cast<size_t>(r) - 1] == e.lines[static_cast<size_t>(r)]) return false;
   if (run.StepMode || run.Paused || run.IgnoreBreakpoints) return false;
   if (!s.breakpoints.count(run.CurrentLine - 1) || run.CurrentLine == run.LastBreakLine) return false;
   s.ui->activeLineChanged(run.CurrentLine);
@@ -144,19 +144,18 @@ bool tick(Session& s)
   const TimerHeld held(s);
   ExecState& e = Exec(s);
   ++e.ticks;
-  const StructureTable2& table = s.StrucTable2;
-  const int last = table.count();
+  const int last = static_cast<int>(e.ops.size()) - 1;
   RunFlags& run = s.run;
-  while (run.CurrentRow >= 1 && run.CurrentRow <= last && e.rows[run.CurrentRow].op == Op::None)
-    ++run.CurrentRow;
+  const auto at = [](int r) { return static_cast<size_t>(r); };
+  while (run.CurrentRow >= 1 && run.CurrentRow <= last && e.ops[at(run.CurrentRow)] == Op::None) ++run.CurrentRow;
   if (run.CurrentRow < 1 || run.CurrentRow > last)
     InternalRunError(s, run.CurrentLine, "the run left the program");
-  run.CurrentLine = table[run.CurrentRow].Line;
-  while (run.CurrentRow <= last && table[run.CurrentRow].Line == run.CurrentLine) {
-    if (atBreakpoint(s)) return false;
-    if (CarriesMarks(e.rows[run.CurrentRow].op)) ApplyMarks(s);
+  run.CurrentLine = e.lines[at(run.CurrentRow)];
+  while (run.CurrentRow <= last && e.lines[at(run.CurrentRow)] == run.CurrentLine) {
+    if (atBreakpoint(s, e)) return false;
+    if (CarriesMarks(e.ops[at(run.CurrentRow)])) ApplyMarks(s);
     const int r = run.CurrentRow;
-    if (e.rows[r].op == Op::None) {
+    if (e.ops[at(r)] == Op::None) {
       ++run.CurrentRow;
       continue;
     }

@@ -242,6 +242,17 @@ void PutSymbolValue(Session& s, std::string_view designator, std::string_view va
   select(s, row, row, 2, 2);
 }
 
+void PutSymbolInteger(Session& s, std::string_view designator, std::int64_t value, int* hint)
+{
+  const int row = StoreRowOf(s, designator, hint);
+  StoreRow& r = s.symtable2[static_cast<size_t>(row)];
+  r.History.appendInteger(value);
+  r.Value.assignInteger(value);
+  TraceStepInteger(s, designator, value);
+  s.ui->variablesChanged();
+  select(s, row, row, 2, 2);
+}
+
 std::vector<Text> GenerateArrayElements2(std::string_view lastElement)
 {
   const Text name = unArrayed(lastElement);

@@ -26,6 +26,9 @@ void CompleteActivationIndex(Session& s);
 // that nobody reads the text back.
 void PutSymbolValue(Session& s, std::string_view designator, std::string_view value, int* hint = nullptr,
                     const std::int64_t* integer = nullptr);
+// PutSymbolValue of an integer computed by the run, whose text is written
+// only when somebody reads it, in the store or in the trace.
+void PutSymbolInteger(Session& s, std::string_view designator, std::int64_t value, int* hint);
 // The row of the innermost activation's variable, as PutSymbolValue finds it.
 int StoreRowOf(Session& s, std::string_view designator, int* hint = nullptr);
 

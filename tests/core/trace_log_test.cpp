@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+
 #include "core/tables/trace.h"
 
 namespace kyps {
@@ -51,6 +56,37 @@ TEST(TraceLog, ReadsEveryRecordBackFromItsBlock)
   trace.append(1, a, std::string(70000, 'n'), "1");
   EXPECT_TRUE(trace.cut());
   EXPECT_EQ(trace.size(), 6000u);
+}
+
+// Integers kept as numbers read back as the texts they stand for, in order
+// with text records, and count against the byte limit as 8 bytes each.
+TEST(TraceLog, IntegerRecordsReadBackAsTheirDecimalText)
+{
+  TraceLog trace;
+  const int module = trace.moduleNumber("P", "M");
+  constexpr auto lowest = std::numeric_limits<std::int64_t>::min();
+  trace.appendInteger(3, module, "i", -305);
+  trace.append(4, module, "s", "007");
+  trace.appendInteger(5, module, "k", lowest, true);
+  trace.appendInteger(6, module, "", 0);
+  const std::pair<const char*, std::string> expected[] = {
+      {"i", "-305"}, {"s", "007"}, {"k", std::to_string(lowest)}, {"", "0"}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(trace[i].line, static_cast<int>(i) + 3);
+    EXPECT_EQ(trace[i].name, expected[i].first);
+    EXPECT_EQ(trace[i].value, expected[i].second);
+    EXPECT_EQ(trace[i].binding, i == 2);
+  }
+
+  // The records above hold 30 bytes; this one leaves 10, one integer's named "ab".
+  const std::string value(TraceLog::kMaxTextBytes - 40, 'x');
+  trace.append(7, module, "", value);
+  trace.appendInteger(8, module, "ab", 1);
+  EXPECT_FALSE(trace.cut());
+  trace.appendInteger(9, module, "ab", 2);
+  EXPECT_TRUE(trace.cut());
+  EXPECT_EQ(trace.size(), 6u);
+  EXPECT_EQ(trace[5].value, "1");
 }
 
 }  // namespace

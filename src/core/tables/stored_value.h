@@ -11,6 +11,7 @@
 
 #include "../text/bytes.h"
 #include "../text/codec.h"
+#include "../text/integer_text.h"
 
 namespace kyps {
 
@@ -37,12 +38,23 @@ class StoredValue {
     reading_ = Reading::Integer;
     integer_ = value;
   }
+  // The integer alone; its decimal text is the value's text.
+  void assignInteger(std::int64_t value)
+  {
+    textLater_ = true;
+    reading_ = Reading::Integer;
+    integer_ = value;
+  }
 
-  const Text& text() const { return text_; }
-  operator const Text&() const { return text_; }       // NOLINT: read wherever a text is
-  operator std::string_view() const { return text_; }  // NOLINT
-  bool empty() const { return text_.empty(); }
-  friend bool operator==(const StoredValue& a, std::string_view b) { return std::string_view(a.text_) == b; }
+  const Text& text() const
+  {
+    if (textLater_) writeLater();
+    return text_;
+  }
+  operator const Text&() const { return text(); }       // NOLINT: read wherever a text is
+  operator std::string_view() const { return text(); }  // NOLINT
+  bool empty() const { return !textLater_ && text_.empty(); }
+  friend bool operator==(const StoredValue& a, std::string_view b) { return std::string_view(a.text()) == b; }
 
   // The integer reading, once made (see StoredInteger).
   enum class Reading : std::uint8_t { Unread, Integer, NotInteger };
@@ -55,8 +67,14 @@ class StoredValue {
   }
 
  private:
+  void writeLater() const
+  {
+    text_.assign(IntegerText(integer_).view());
+    textLater_ = false;
+  }
   void write(std::string_view text)
   {
+    textLater_ = false;  // a text given in its place is never a part of the one not yet written
     const auto at = reinterpret_cast<std::uintptr_t>(text.data());
     const auto own = reinterpret_cast<std::uintptr_t>(text_.data());
     if (at >= own && at <= own + text_.size())
@@ -65,9 +83,10 @@ class StoredValue {
       CopyBytes(text_, text);
   }
 
-  Text text_;
+  mutable Text text_;
   mutable std::int64_t integer_ = 0;
   mutable Reading reading_ = Reading::Unread;
+  mutable bool textLater_ = false;  // text_ is stale: integer_'s text is the value
 };
 
 }  // namespace kyps

@@ -35,6 +35,9 @@ class TraceLog {
   static constexpr size_t kMaxTextBytes = size_t{32} << 20;
 
   void append(int line, int module, std::string_view name, std::string_view value, bool binding = false);
+  // A record whose value is an integer's decimal text: the number is kept
+  // and written out when the record is read.
+  void appendInteger(int line, int module, std::string_view name, std::int64_t value, bool binding = false);
   bool cut() const { return cut_; }  // a record was refused by the limits
 
   size_t size() const { return count_; }
@@ -47,7 +50,7 @@ class TraceLog {
   // first touched is most of what recording costs.
   struct Packed {
     std::uint32_t place;  // block * kBlocksPlace + offset: where the name and then the value stand
-    std::uint32_t valueLength;
+    std::uint32_t valueLength;  // kIntegerValue: the value is the 8 bytes of an integer
     std::int32_t line;
     std::uint16_t nameLength;
     std::uint16_t moduleAndBinding;  // module number * 2 + binding
@@ -55,6 +58,11 @@ class TraceLog {
   // A block's offsets take the low 25 bits of a place (the texts never
   // exceed kMaxTextBytes); a record that does not fit the fields is refused.
   static constexpr size_t kBlocksPlace = size_t{1} << 25;
+  static constexpr std::uint32_t kIntegerValue = std::uint32_t{1} << 31;
+  static_assert(kMaxTextBytes < kIntegerValue);
+  // Where a record's texts go, `bytes` of them; nothing when the limits refuse it.
+  char* room(int module, size_t nameLength, size_t bytes);
+  void record(int line, int module, size_t nameLength, std::uint32_t valueLength, bool binding);
   static constexpr size_t kMaxBlocks = (size_t{1} << 32) / kBlocksPlace;
   static_assert(kMaxTextBytes <= kBlocksPlace);
   static constexpr size_t kRecordsPerChunk = kLargeBlockBytes / sizeof(Packed);
