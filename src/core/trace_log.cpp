@@ -43,7 +43,7 @@ char* TraceLog::room(int module, size_t nameLength, size_t bytes)
 void TraceLog::record(int line, int module, size_t nameLength, std::uint32_t valueLength, bool binding)
 {
   const Block& block = blocks_.back();
-  const size_t bytes = nameLength + (valueLength == kIntegerValue ? sizeof(std::int64_t) : valueLength);
+  const size_t bytes = nameLength + (valueLength & ~kIntegerValue);
   chunks_[count_ / kRecordsPerChunk][count_ % kRecordsPerChunk] = {
       static_cast<std::uint32_t>((blocks_.size() - 1) * kBlocksPlace + block.size - bytes), valueLength, line,
       static_cast<std::uint16_t>(nameLength), static_cast<std::uint16_t>(module * 2 + (binding ? 1 : 0))};
@@ -59,13 +59,42 @@ void TraceLog::append(int line, int module, std::string_view name, std::string_v
   record(line, module, name.size(), static_cast<std::uint32_t>(value.size()), binding);
 }
 
+namespace {
+
+// An integer in as few bytes as its size needs: zigzag (small negatives
+// small too), then seven bits a byte, the last byte's high bit clear. A
+// loop's values take one to three bytes instead of eight.
+size_t packInteger(std::int64_t value, char* out)
+{
+  auto n = (static_cast<std::uint64_t>(value) << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0);
+  size_t k = 0;
+  for (; n >= 0x80; n >>= 7) out[k++] = static_cast<char>(n | 0x80);
+  out[k++] = static_cast<char>(n);
+  return k;
+}
+
+std::int64_t unpackInteger(const char* in)
+{
+  std::uint64_t n = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto byte = static_cast<unsigned char>(*in++);
+    n |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+    if (byte < 0x80) break;
+  }
+  return static_cast<std::int64_t>(n >> 1) ^ -static_cast<std::int64_t>(n & 1);
+}
+
+}  // namespace
+
 void TraceLog::appendInteger(int line, int module, std::string_view name, std::int64_t value, bool binding)
 {
-  char* at = room(module, name.size(), name.size() + sizeof value);
+  char packed[10];
+  const size_t length = packInteger(value, packed);
+  char* at = room(module, name.size(), name.size() + length);
   if (!at) return;
   PutBytes(at, name);
-  std::memcpy(at + name.size(), &value, sizeof value);
-  record(line, module, name.size(), kIntegerValue, binding);
+  std::memcpy(at + name.size(), packed, length);
+  record(line, module, name.size(), kIntegerValue | static_cast<std::uint32_t>(length), binding);
 }
 
 TptSym TraceLog::operator[](size_t i) const
@@ -78,10 +107,8 @@ TptSym TraceLog::operator[](size_t i) const
   r.moduleName = module.first;
   r.moduleKind = module.second;
   r.name.assign(text, p.nameLength);
-  if (p.valueLength == kIntegerValue) {
-    std::int64_t value = 0;
-    std::memcpy(&value, text + p.nameLength, sizeof value);
-    r.value.assign(IntegerText(value).view());
+  if (p.valueLength & kIntegerValue) {
+    r.value.assign(IntegerText(unpackInteger(text + p.nameLength)).view());
   } else {
     r.value.assign(text + p.nameLength, p.valueLength);
   }

@@ -94,6 +94,7 @@ class Compiler {
     // A literal alone keeps its text as written, which the steps do not.
     if (root < 0 || root + 1 != static_cast<int>(e_.steps.size()) || e_.steps.back().op == Op::Integer)
       return std::nullopt;
+    foldLiteralOperands();
     return std::move(e_);
   }
 
@@ -235,6 +236,73 @@ class Compiler {
     }
   }
 
+  // An integer literal that only one binary step reads goes into that step:
+  // "ι * 7 + 3" is three steps instead of five.
+  void foldLiteralOperands()
+  {
+    std::vector<QuickStep>& steps = e_.steps;
+    std::vector<int> readers(steps.size(), 0);
+    for (const QuickStep& st : steps) {
+      for (const int k : {st.a, st.b})
+        if (k >= 0) ++readers[static_cast<size_t>(k)];
+      for (const int k : st.indexes) ++readers[static_cast<size_t>(k)];
+    }
+    const auto foldable = [&](int k) {
+      return k >= 0 && steps[static_cast<size_t>(k)].op == Op::Integer && readers[static_cast<size_t>(k)] == 1;
+    };
+    std::vector<bool> folded(steps.size(), false);
+    for (QuickStep& st : steps) {
+      if (!isBinary(st.op)) continue;
+      if (foldable(st.b)) {
+        st.literal = QuickStep::Literal::B;
+        st.number = steps[static_cast<size_t>(st.b)].number;
+        folded[static_cast<size_t>(st.b)] = true;
+        st.b = -1;
+      } else if (foldable(st.a)) {
+        st.literal = QuickStep::Literal::A;
+        st.number = steps[static_cast<size_t>(st.a)].number;
+        folded[static_cast<size_t>(st.a)] = true;
+        st.a = -1;
+      }
+    }
+    std::vector<int> renumbered(steps.size(), -1);
+    std::vector<QuickStep> kept;
+    for (size_t k = 0; k < steps.size(); ++k) {
+      if (folded[k]) continue;
+      renumbered[k] = static_cast<int>(kept.size());
+      kept.push_back(std::move(steps[k]));
+    }
+    const auto renumber = [&](int& k) {
+      if (k >= 0) k = renumbered[static_cast<size_t>(k)];
+    };
+    for (QuickStep& st : kept) {
+      renumber(st.a);
+      renumber(st.b);
+      for (int& k : st.indexes) renumber(k);
+    }
+    steps = std::move(kept);
+  }
+
+  static bool isBinary(Op op)
+  {
+    switch (op) {
+      case Op::Add:
+      case Op::Subtract:
+      case Op::Multiply:
+      case Op::Div:
+      case Op::Mod:
+      case Op::Equal:
+      case Op::NotEqual:
+      case Op::Less:
+      case Op::Greater:
+      case Op::LessEqual:
+      case Op::GreaterEqual:
+        return true;
+      default:
+        return false;
+    }
+  }
+
   // The steps of an index list's indexes; a single index is its own step.
   std::vector<int> listOf(int record) const
   {
@@ -287,13 +355,18 @@ bool holds(Op op, std::int64_t a, std::int64_t b)
   }
 }
 
+std::uint64_t newSerial()
+{
+  static std::uint64_t lastSerial = 0;
+  return ++lastSerial;
+}
+
 // The running activation's index, given its serial.
 const TQuickSymArr* innermostIndex(const Session& s)
 {
   if (s.currentActivation < 1 || s.currentActivation > static_cast<int>(s.quickIndex.size())) return nullptr;
   const TQuickSymArr& index = s.quickIndex[static_cast<size_t>(s.currentActivation) - 1];
-  static std::uint64_t lastSerial = 0;
-  if (index.serial == 0) index.serial = ++lastSerial;
+  if (index.serial == 0) index.serial = newSerial();
   return &index;
 }
 
@@ -352,29 +425,33 @@ bool foundAgain(const Session& s, const QuickStep& st, QuickStep::Found& f, int 
 
 // The step's variable or array in the running activation, found again only
 // when the activation changed.
+void findAgain(const Session& s, const QuickStep& st, const TQuickSymArr& index)
+{
+  QuickStep::Found& f = st.found;
+  const int frameRow = innermostFrameRow(s);
+  if (foundAgain(s, st, f, frameRow)) {
+    f.activation = index.serial;
+    f.names = index.names.size();
+    return;
+  }
+  f = QuickStep::Found{};
+  f.activation = index.serial;
+  f.names = index.names.size();
+  f.frameRow = frameRow;
+  if (st.op == Op::Element) {
+    findArray(s, st.name, f);
+  } else if (const StoreRow* row = FindScalarInStore(s, st.name)) {
+    f.row = rowOf(s, row);
+    f.kind = KindOf(PluralStoreType(row->Type));
+  }
+}
+
 const QuickStep::Found* found(const Session& s, const QuickStep& st)
 {
   const TQuickSymArr* index = innermostIndex(s);
   if (!index) return nullptr;
-  QuickStep::Found& f = st.found;
-  if (f.activation != index->serial || f.names != index->names.size()) {
-    const int frameRow = innermostFrameRow(s);
-    if (foundAgain(s, st, f, frameRow)) {
-      f.activation = index->serial;
-      f.names = index->names.size();
-      return &f;
-    }
-    f = QuickStep::Found{};
-    f.activation = index->serial;
-    f.names = index->names.size();
-    f.frameRow = frameRow;
-    if (st.op == Op::Element) {
-      findArray(s, st.name, f);
-    } else if (const StoreRow* row = FindScalarInStore(s, st.name)) {
-      f.row = rowOf(s, row);
-      f.kind = KindOf(PluralStoreType(row->Type));
-    }
-  }
+  const QuickStep::Found& f = st.found;
+  if (f.activation != index->serial || f.names != index->names.size()) findAgain(s, st, *index);
   return f.row >= 0 && static_cast<size_t>(f.row) < s.symtable2.size() ? &f : nullptr;
 }
 
@@ -513,7 +590,9 @@ bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slot
       case Op::Greater:
       case Op::LessEqual:
       case Op::GreaterEqual: {
-        const Slot &a = slots[st.a], &b = slots[st.b];
+        const Slot literal{QType::Integer, st.number, nullptr};
+        const Slot& a = st.literal == QuickStep::Literal::A ? literal : slots[st.a];
+        const Slot& b = st.literal == QuickStep::Literal::B ? literal : slots[st.b];
         // Truth values are only equal or not; the actions refuse any other order.
         const bool truths = a.type == QType::Boolean && b.type == QType::Boolean &&
                             (st.op == Op::Equal || st.op == Op::NotEqual);
@@ -522,7 +601,9 @@ bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slot
         break;
       }
       default: {
-        const Slot &a = slots[st.a], &b = slots[st.b];
+        const Slot literal{QType::Integer, st.number, nullptr};
+        const Slot& a = st.literal == QuickStep::Literal::A ? literal : slots[st.a];
+        const Slot& b = st.literal == QuickStep::Literal::B ? literal : slots[st.b];
         if (a.type != QType::Integer || b.type != QType::Integer ||
             !integerStep(st.op, a.number, b.number, x.number))
           return false;

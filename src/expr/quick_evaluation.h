@@ -49,6 +49,10 @@ struct QuickStep {
   Op op = Op::Integer;
   int a = -1, b = -1;        // the steps giving the operands
   std::int64_t number = 0;   // an integer literal, or a truth value as 0 and 1
+  // A binary step whose operand is an integer literal holds it in `number`
+  // in place of a step of its own.
+  enum class Literal : std::uint8_t { None, A, B };
+  Literal literal = Literal::None;
   Text name;                 // a variable's or an element's array
   std::vector<int> indexes;  // the steps giving an element's indexes
 

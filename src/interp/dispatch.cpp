@@ -34,7 +34,7 @@ void ApplyMarks(Session& s)
   StructureTable2& table = s.StrucTable2;
   for (;;) {
     const int r = s.run.CurrentRow;
-    if (!CarriesMarks(e.rows[r].op)) return;
+    if (!CarriesMarks(e.ops[static_cast<size_t>(r)])) return;
     const Text& mark = table[r].p4;
     if (mark == ignoreMark()) {
       const int past = NeededTarget(s, r, e.rows[r].leap2) + 1;
@@ -55,7 +55,7 @@ void ApplyMarks(Session& s)
 
 Outcome ExecuteRow(Session& s, int r)
 {
-  switch (Exec(s).rows[r].op) {
+  switch (Exec(s).ops[static_cast<size_t>(r)]) {
     case Op::Program:
     case Op::Procedure:
     case Op::Function:

@@ -304,7 +304,7 @@ void RestoreCells(Session& s, int r)
 {
   const ExecState& e = Exec(s);
   StrucRow2& row = s.StrucTable2[r];
-  switch (e.rows[r].op) {
+  switch (e.ops[static_cast<size_t>(r)]) {
     case Op::Assign:
       restore(row.p2, row.leap3, false);
       restore(row.p1, row.backupTarget, false);

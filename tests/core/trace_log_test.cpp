@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -59,34 +60,36 @@ TEST(TraceLog, ReadsEveryRecordBackFromItsBlock)
 }
 
 // Integers kept as numbers read back as the texts they stand for, in order
-// with text records, and count against the byte limit as 8 bytes each.
+// with text records, and count against the byte limit by their packed size.
 TEST(TraceLog, IntegerRecordsReadBackAsTheirDecimalText)
 {
   TraceLog trace;
   const int module = trace.moduleNumber("P", "M");
   constexpr auto lowest = std::numeric_limits<std::int64_t>::min();
-  trace.appendInteger(3, module, "i", -305);
-  trace.append(4, module, "s", "007");
-  trace.appendInteger(5, module, "k", lowest, true);
-  trace.appendInteger(6, module, "", 0);
-  const std::pair<const char*, std::string> expected[] = {
-      {"i", "-305"}, {"s", "007"}, {"k", std::to_string(lowest)}, {"", "0"}};
-  for (size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(trace[i].line, static_cast<int>(i) + 3);
-    EXPECT_EQ(trace[i].name, expected[i].first);
-    EXPECT_EQ(trace[i].value, expected[i].second);
-    EXPECT_EQ(trace[i].binding, i == 2);
+  constexpr auto highest = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t values[] = {-305, 0, 63, -64, 64, 1000003, lowest, highest};
+  trace.append(2, module, "s", "007");
+  for (size_t i = 0; i < std::size(values); ++i)
+    trace.appendInteger(static_cast<int>(i) + 3, module, "v" + std::to_string(i), values[i], i == 2);
+  EXPECT_EQ(trace[0].value, "007");
+  for (size_t i = 0; i < std::size(values); ++i) {
+    const TptSym r = trace[i + 1];
+    EXPECT_EQ(r.line, static_cast<int>(i) + 3);
+    EXPECT_EQ(r.name, "v" + std::to_string(i));
+    EXPECT_EQ(r.value, std::to_string(values[i]));
+    EXPECT_EQ(r.binding, i == 2);
   }
 
-  // The records above hold 30 bytes; this one leaves 10, one integer's named "ab".
-  const std::string value(TraceLog::kMaxTextBytes - 40, 'x');
-  trace.append(7, module, "", value);
-  trace.appendInteger(8, module, "ab", 1);
+  // 1000003 packs into 3 bytes: "ab" and it need 5, and the big text leaves exactly 5.
+  trace.clear();
+  const int again = trace.moduleNumber("P", "M");
+  trace.append(1, again, "", std::string(TraceLog::kMaxTextBytes - 5, 'x'));
+  trace.appendInteger(2, again, "ab", 1000003);
   EXPECT_FALSE(trace.cut());
-  trace.appendInteger(9, module, "ab", 2);
+  trace.appendInteger(3, again, "ab", 0);
   EXPECT_TRUE(trace.cut());
-  EXPECT_EQ(trace.size(), 6u);
-  EXPECT_EQ(trace[5].value, "1");
+  EXPECT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[1].value, "1000003");
 }
 
 }  // namespace

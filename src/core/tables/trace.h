@@ -50,7 +50,7 @@ class TraceLog {
   // first touched is most of what recording costs.
   struct Packed {
     std::uint32_t place;  // block * kBlocksPlace + offset: where the name and then the value stand
-    std::uint32_t valueLength;  // kIntegerValue: the value is the 8 bytes of an integer
+    std::uint32_t valueLength;  // with kIntegerValue: the value is an integer packed in that many bytes
     std::int32_t line;
     std::uint16_t nameLength;
     std::uint16_t moduleAndBinding;  // module number * 2 + binding
