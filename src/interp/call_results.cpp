@@ -82,12 +82,14 @@ ResultsOutcome EvaluateWithResults(Session& s, int r, Cell cell, Value& out, siz
 {
   stage = 0;
   CellCode& code = Exec(s).rows[static_cast<size_t>(r)].cells[static_cast<size_t>(cell)];
-  if (!code.quickCall) return ResultsOutcome::Text;  // most cells: no call in the text as written
-  if (!QuickEvaluationAllowed(s) || s.calls.frames.empty() || !keepsResults(s, r, cell) ||
-      !SameBytes(code.source, cellOf(s.StrucTable2[r], cell)))
-    return ResultsOutcome::Text;
+  if (!code.quickCall || s.calls.frames.empty()) return ResultsOutcome::Text;  // most cells: no call
   WaitingResults& w = s.calls.frames.back().waiting;
   if (w.row != r || w.cell != static_cast<std::uint8_t>(cell)) forget(w);
+  if (!QuickEvaluationAllowed(s) || !keepsResults(s, r, cell) ||
+      !SameBytes(code.source, cellOf(s.StrucTable2[r], cell))) {
+    putIntoText(s, r, w);  // the evaluator's trace was asked for since the last call, say
+    return ResultsOutcome::Text;
+  }
   const size_t j = w.numbers.size();
   const QuickExpression* quick = nullptr;
   const QuickCall* call = code.quickCall.get();
