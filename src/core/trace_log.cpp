@@ -16,47 +16,34 @@ int TraceLog::moduleNumber(std::string_view name, std::string_view kind)
   return static_cast<int>(modules_.size()) - 1;
 }
 
-char* TraceLog::room(int module, size_t nameLength, size_t bytes)
+void TraceLog::appendInNewRoom(int line, int module, std::string_view name, std::string_view value,
+                               std::uint32_t valueLength, bool binding)
 {
-  const bool fits = nameLength <= UINT16_MAX && module >= 0 && module < UINT16_MAX / 2;
-  if (count_ >= kMaxRecords || textBytes_ + bytes > kMaxTextBytes || !fits) {
+  const size_t bytes = name.size() + value.size();
+  const size_t textBytes = textBytesBefore_ + static_cast<size_t>(text_ - blockStart_);
+  const bool fits = name.size() <= UINT16_MAX && module >= 0 && module < UINT16_MAX / 2;
+  if (count_ >= kMaxRecords || textBytes + bytes > kMaxTextBytes || !fits) {
     cut_ = true;
-    return nullptr;
+    return;
   }
-  if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < bytes) {
+  if (!text_ || bytes > static_cast<size_t>(textEnd_ - text_)) {
     if (blocks_.size() == kMaxBlocks) {
       cut_ = true;
-      return nullptr;
+      return;
     }
     const size_t capacity = std::max(kBlockBytes, bytes);
-    blocks_.push_back({MakeLargeBlock<char>(capacity), 0, capacity});
+    blocks_.push_back(MakeLargeBlock<char>(capacity));
+    textBytesBefore_ = textBytes;
+    blockStart_ = text_ = blocks_.back().get();
+    textEnd_ = text_ + std::min(capacity, kMaxTextBytes - textBytes);
+    placeBase_ = static_cast<std::uint32_t>((blocks_.size() - 1) * kBlocksPlace);
   }
-  if (count_ / kRecordsPerChunk == chunks_.size()) chunks_.push_back(MakeLargeBlock<Packed>(kRecordsPerChunk));
-  textBytes_ += bytes;
-  Block& block = blocks_.back();
-  char* at = block.bytes.get() + block.size;
-  block.size += bytes;
-  return at;
-}
-
-// The record of the texts room() gave last.
-void TraceLog::record(int line, int module, size_t nameLength, std::uint32_t valueLength, bool binding)
-{
-  const Block& block = blocks_.back();
-  const size_t bytes = nameLength + (valueLength & ~kIntegerValue);
-  chunks_[count_ / kRecordsPerChunk][count_ % kRecordsPerChunk] = {
-      static_cast<std::uint32_t>((blocks_.size() - 1) * kBlocksPlace + block.size - bytes), valueLength, line,
-      static_cast<std::uint16_t>(nameLength), static_cast<std::uint16_t>(module * 2 + (binding ? 1 : 0))};
-  ++count_;
-}
-
-void TraceLog::append(int line, int module, std::string_view name, std::string_view value, bool binding)
-{
-  char* at = room(module, name.size(), name.size() + value.size());
-  if (!at) return;
-  PutBytes(at, name);
-  PutBytes(at + name.size(), value);
-  record(line, module, name.size(), static_cast<std::uint32_t>(value.size()), binding);
+  if (record_ == recordEnd_) {
+    chunks_.push_back(MakeLargeBlock<Packed>(kRecordsPerChunk));
+    record_ = chunks_.back().get();
+    recordEnd_ = record_ + std::min(kRecordsPerChunk, kMaxRecords - count_);
+  }
+  put(line, module, name, value, valueLength, binding);
 }
 
 namespace {
@@ -88,19 +75,16 @@ std::int64_t unpackInteger(const char* in)
 
 void TraceLog::appendInteger(int line, int module, std::string_view name, std::int64_t value, bool binding)
 {
-  char packed[10];
-  const size_t length = packInteger(value, packed);
-  char* at = room(module, name.size(), name.size() + length);
-  if (!at) return;
-  PutBytes(at, name);
-  std::memcpy(at + name.size(), packed, length);
-  record(line, module, name.size(), kIntegerValue | static_cast<std::uint32_t>(length), binding);
+  char packed[32];  // ten at most: the room keeps the compiler from seeing a copy past the end
+  const std::string_view bytes(packed, packInteger(value, packed));
+  const std::uint32_t length = kIntegerValue | static_cast<std::uint32_t>(bytes.size());
+  if (!put(line, module, name, bytes, length, binding)) appendInNewRoom(line, module, name, bytes, length, binding);
 }
 
 TptSym TraceLog::operator[](size_t i) const
 {
   const Packed& p = chunks_.at(i / kRecordsPerChunk)[i % kRecordsPerChunk];
-  const char* text = blocks_[p.place / kBlocksPlace].bytes.get() + p.place % kBlocksPlace;
+  const char* text = blocks_[p.place / kBlocksPlace].get() + p.place % kBlocksPlace;
   TptSym r;
   r.line = p.line;
   const auto& module = modules_.at(p.moduleAndBinding / 2u);
@@ -121,8 +105,11 @@ void TraceLog::clear()
   chunks_.clear();
   blocks_.clear();
   count_ = 0;
-  textBytes_ = 0;
   cut_ = false;
+  record_ = recordEnd_ = nullptr;
+  blockStart_ = text_ = textEnd_ = nullptr;
+  placeBase_ = 0;
+  textBytesBefore_ = 0;
   modules_.clear();
 }
 

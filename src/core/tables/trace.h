@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../large_block.h"
+#include "../text/bytes.h"
 #include "../text/codec.h"
 
 namespace kyps {
@@ -34,7 +35,12 @@ class TraceLog {
   static constexpr size_t kMaxRecords = 1'000'000;
   static constexpr size_t kMaxTextBytes = size_t{32} << 20;
 
-  void append(int line, int module, std::string_view name, std::string_view value, bool binding = false);
+  void append(int line, int module, std::string_view name, std::string_view value, bool binding = false)
+  {
+    const auto length = static_cast<std::uint32_t>(value.size());
+    if (value.size() >= kIntegerValue || !put(line, module, name, value, length, binding))
+      appendInNewRoom(line, module, name, value, length, binding);
+  }
   // A record whose value is an integer's decimal text: the number is kept
   // and written out when the record is read.
   void appendInteger(int line, int module, std::string_view name, std::int64_t value, bool binding = false);
@@ -55,14 +61,33 @@ class TraceLog {
     std::uint16_t nameLength;
     std::uint16_t moduleAndBinding;  // module number * 2 + binding
   };
+  // A record in the room the current block and chunk have left; false,
+  // with nothing written, when it does not fit there.
+  bool put(int line, int module, std::string_view name, std::string_view value, std::uint32_t valueLength,
+           bool binding)
+  {
+    const size_t bytes = name.size() + value.size();
+    if (record_ == recordEnd_ || bytes > static_cast<size_t>(textEnd_ - text_) || name.size() > UINT16_MAX ||
+        static_cast<unsigned>(module) >= UINT16_MAX / 2)
+      return false;
+    PutBytes(text_, name);
+    PutBytes(text_ + name.size(), value);
+    *record_++ = {placeBase_ + static_cast<std::uint32_t>(text_ - blockStart_), valueLength, line,
+                  static_cast<std::uint16_t>(name.size()),
+                  static_cast<std::uint16_t>(static_cast<unsigned>(module) * 2 + (binding ? 1 : 0))};
+    text_ += bytes;
+    ++count_;
+    return true;
+  }
+  // The same after making a new block or chunk, or refusing the record.
+  void appendInNewRoom(int line, int module, std::string_view name, std::string_view value,
+                       std::uint32_t valueLength, bool binding);
+
   // A block's offsets take the low 25 bits of a place (the texts never
   // exceed kMaxTextBytes); a record that does not fit the fields is refused.
   static constexpr size_t kBlocksPlace = size_t{1} << 25;
   static constexpr std::uint32_t kIntegerValue = std::uint32_t{1} << 31;
   static_assert(kMaxTextBytes < kIntegerValue);
-  // Where a record's texts go, `bytes` of them; nothing when the limits refuse it.
-  char* room(int module, size_t nameLength, size_t bytes);
-  void record(int line, int module, size_t nameLength, std::uint32_t valueLength, bool binding);
   static constexpr size_t kMaxBlocks = (size_t{1} << 32) / kBlocksPlace;
   static_assert(kMaxTextBytes <= kBlocksPlace);
   static constexpr size_t kRecordsPerChunk = kLargeBlockBytes / sizeof(Packed);
@@ -70,14 +95,18 @@ class TraceLog {
 
   std::vector<LargeBlock<Packed>> chunks_;
   // The texts, in blocks that never move once made.
-  struct Block {
-    LargeBlock<char> bytes;
-    size_t size = 0, capacity = 0;
-  };
-  std::vector<Block> blocks_;
+  std::vector<LargeBlock<char>> blocks_;
   size_t count_ = 0;
-  size_t textBytes_ = 0;
   bool cut_ = false;
+  // Where the next record and its texts go, and how far each may go: the
+  // end of the current chunk and block, or the limits if they come first.
+  Packed* record_ = nullptr;
+  Packed* recordEnd_ = nullptr;
+  char* blockStart_ = nullptr;
+  char* text_ = nullptr;
+  char* textEnd_ = nullptr;
+  std::uint32_t placeBase_ = 0;  // the current block's number * kBlocksPlace
+  size_t textBytesBefore_ = 0;   // the texts of the blocks before the current one
   std::vector<std::pair<Text, Text>> modules_;
 };
 
