@@ -172,24 +172,32 @@ bool EvaluateCellText(Session& s, int r, Cell cell, int offset, CellText& out)
     out.text = QuickText(q, out.digits);
     return true;
   }
-  if (!EvaluateCell(s, r, cell, offset, out.value)) return false;
-  out.text = out.value.text;
+  if (!EvaluateCell(s, r, cell, offset, out.value.emplace())) return false;
+  out.text = out.value->text;
   return true;
+}
+
+bool QuickIntegerCell(Session& s, int r, Cell cell, std::int64_t& number)
+{
+  bool known = false;
+  const CellCode& code = codeOf(s, r, cell, cellText(s.StrucTable2[r], cell), known);
+  if (known && code.literal && !TraceWanted(s)) {
+    number = *code.literal;
+    return true;
+  }
+  if (known && code.quick && QuickEvaluationAllowed(s) && EvaluateQuickInteger(s, *code.quick, number)) {
+    s.calls.handedOver = false;
+    return true;
+  }
+  return false;
 }
 
 CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& out, std::int64_t& number)
 {
+  if (QuickIntegerCell(s, r, cell, number)) return CellValue::Integer;
   const Text& text = cellText(s.StrucTable2[r], cell);
   bool known = false;
   CellCode& code = codeOf(s, r, cell, text, known);
-  if (known && code.literal && !TraceWanted(s)) {
-    number = *code.literal;
-    return CellValue::Integer;
-  }
-  if (known && code.quick && QuickEvaluationAllowed(s) && EvaluateQuickInteger(s, *code.quick, number)) {
-    s.calls.handedOver = false;
-    return CellValue::Integer;
-  }
   const bool done = Evaluate(s, text, offset, out);
   if (!known) learn(s, code, text);
   return done ? CellValue::Evaluated : CellValue::HandedOver;
@@ -291,11 +299,16 @@ void GoPast(Session& s, int t)
 
 namespace {
 
-void restore(Text& cell, Text& backup, bool keep)
+void putBack(Text& cell, Text& backup, bool keep)
 {
-  if (backup.empty()) return;
   if (!SameBytes(cell, backup)) cell = backup;  // ΓΙΑ restores its unchanged cells on every pass
   if (!keep) backup.clear();
+}
+
+// Most statements never had a result put into them: their backups are empty.
+inline void restore(Text& cell, Text& backup, bool keep)
+{
+  if (!backup.empty()) putBack(cell, backup, keep);
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out);
 // gives an integer; otherwise Evaluated, with out set as EvaluateCell sets
 // it, or HandedOver.
 enum class CellValue { Integer, Evaluated, HandedOver };
+// Its first half: true, with `number` set, when the cell is an integer
+// literal or its quick evaluation gives an integer; false, with nothing
+// changed, otherwise.
+bool QuickIntegerCell(Session& s, int r, Cell cell, std::int64_t& number);
 CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& out, std::int64_t& number);
 
 // The value of a cell of row r when its quick evaluation gives it, before
@@ -53,7 +57,7 @@ std::string_view QuickText(const QuickResult& result, std::optional<IntegerText>
 // A cell's value as a text, left where it was made: a quick result's
 // without copying it, the usual evaluation's in `value`.
 struct CellText {
-  Value value;
+  std::optional<Value> value;
   std::optional<IntegerText> digits;
   std::string_view text;
 };

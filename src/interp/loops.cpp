@@ -122,14 +122,18 @@ namespace {
 // A bound or the step: a number at once, or the value whose text is read
 // once every cell has been evaluated, as any other value's.
 struct Bound {
-  Value value;
+  std::optional<Value> value;  // made only when the bound is not a number at once
   std::optional<Number> number;
 };
 
 bool evaluateBound(Session& s, int r, Cell cell, int offset, Bound& b)
 {
   std::int64_t n = 0;
-  switch (EvaluateIntegerCell(s, r, cell, offset, b.value, n)) {
+  if (QuickIntegerCell(s, r, cell, n)) {
+    b.number = Number{true, n, static_cast<double>(n)};
+    return true;
+  }
+  switch (EvaluateIntegerCell(s, r, cell, offset, b.value.emplace(), n)) {
     case CellValue::Integer:
       b.number = Number{true, n, static_cast<double>(n)};
       return true;
@@ -143,7 +147,7 @@ bool evaluateBound(Session& s, int r, Cell cell, int offset, Bound& b)
 
 Number numberOf(Session& s, int line, const Bound& b)
 {
-  return b.number ? *b.number : numberOf(s, line, b.value.text, b.value.type);
+  return b.number ? *b.number : numberOf(s, line, b.value->text, b.value->type);
 }
 
 }  // namespace

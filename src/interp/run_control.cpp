@@ -99,7 +99,7 @@ bool atBreakpoint(Session& s, const ExecState& e)
 {
   const RunFlags& run = s.run;
   const int r = run.CurrentRow;
-  if (std::exchange(s.calls.resumedRow, 0) == r) return false;
+  if (std::exchange(s.calls.resumedRow, 0) == r || s.breakpoints.empty()) return false;
   if (r <= 1 || e.lines[static_cast<size_t>(r) - 1] == e.lines[static_cast<size_t>(r)]) return false;
   if (run.StepMode || run.Paused || run.IgnoreBreakpoints) return false;
   if (!s.breakpoints.count(run.CurrentLine - 1) || run.CurrentLine == run.LastBreakLine) return false;

@@ -212,13 +212,9 @@ int FindStoreRow(const Session& s, int activation, std::string_view designator)
   return row >= 0 && row < static_cast<int>(s.symtable2.size()) ? row : -1;
 }
 
-int StoreRowOf(Session& s, std::string_view designator, int* hint)
+int StoreRowFound(Session& s, std::string_view designator, int* hint)
 {
   const int frameRow = s.calls.frames.empty() ? 0 : s.calls.frames.back().FrameRow;
-  if (hint && *hint >= 0) {
-    const size_t at = static_cast<size_t>(frameRow + *hint);
-    if (at < s.symtable2.size() && SameBytes(s.symtable2[at].Name, designator)) return static_cast<int>(at);
-  }
   const int row = FindStoreRow(s, s.currentActivation, designator);
   if (row < 0) RunError(s, s.run.CurrentLine, CP("Δεν βρέθηκε το σύμβολο: ") + CodeName(designator));
   if (hint) *hint = row - frameRow;

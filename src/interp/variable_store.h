@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "core/text/bytes.h"
 
 namespace kyps {
 
@@ -29,8 +30,17 @@ void PutSymbolValue(Session& s, std::string_view designator, std::string_view va
 // PutSymbolValue of an integer computed by the run, whose text is written
 // only when somebody reads it, in the store or in the trace.
 void PutSymbolInteger(Session& s, std::string_view designator, std::int64_t value, int* hint);
-// The row of the innermost activation's variable, as PutSymbolValue finds it.
-int StoreRowOf(Session& s, std::string_view designator, int* hint = nullptr);
+// The row of the innermost activation's variable, as PutSymbolValue finds it:
+// where the hint says, when the row there bears the name, or else searched.
+int StoreRowFound(Session& s, std::string_view designator, int* hint);
+inline int StoreRowOf(Session& s, std::string_view designator, int* hint = nullptr)
+{
+  if (hint && *hint >= 0) {
+    const size_t at = static_cast<size_t>((s.calls.frames.empty() ? 0 : s.calls.frames.back().FrameRow) + *hint);
+    if (at < s.symtable2.size() && SameBytes(s.symtable2[at].Name, designator)) return static_cast<int>(at);
+  }
+  return StoreRowFound(s, designator, hint);
+}
 
 // The store row of a designator in an activation (1-based), -1 when the
 // activation has no such variable. The index must have been sorted (ΑΡΧΗ).
