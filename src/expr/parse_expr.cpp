@@ -25,6 +25,16 @@ void QuickFormsOf(Session& s, std::string_view text, std::shared_ptr<const Quick
   quickCall = recorded ? recorded->quickCall : nullptr;
 }
 
+bool ResultFormsOf(Session& s, std::string_view text, size_t results,
+                   std::shared_ptr<const QuickExpression>& quick, std::shared_ptr<const QuickCall>& quickCall)
+{
+  const RecordedParse* recorded = s.parseCache ? s.parseCache->find(text) : nullptr;
+  if (!recorded) return false;
+  quick = recorded->endsAtCall ? nullptr : CompileQuickWithResults(*recorded, text, results);
+  quickCall = recorded->endsAtCall ? CompileQuickCallWithResults(*recorded, text, results) : nullptr;
+  return true;
+}
+
 namespace {
 
 void clear(ParseResult& r)
@@ -79,12 +89,22 @@ bool runQuick(Session& s, const RecordedParse& recorded)
 // argument has a value the steps know and the function's parameters take the
 // arguments' types. The arguments' values go with the call, so that they are
 // not evaluated again.
-bool HandOverQuickCall(Session& s, std::string_view text, const QuickCall& call)
+bool HandOverQuickCall(Session& s, const QuickCall& call, std::span<const std::int64_t> results)
 {
-  if (call.start + call.length > text.size() || call.argumentTexts.size() != call.arguments.size())
-    return false;
-  std::vector<Text> values, types;
-  if (!EvaluateQuickCall(s, call, values, types)) return false;
+  if (call.argumentTexts.size() != call.arguments.size()) return false;
+  // The lists keep their storage from call to call (a call inside this one,
+  // should there be any, takes none).
+  static thread_local std::vector<Text> keptValues, keptTypes;
+  std::vector<Text> values = std::move(keptValues), types = std::move(keptTypes);
+  struct Keep {
+    std::vector<Text>&values, &types;
+    ~Keep()
+    {
+      keptValues = std::move(values);
+      keptTypes = std::move(types);
+    }
+  } keep{values, types};
+  if (!EvaluateQuickCall(s, call, values, types, results)) return false;
   const Tmodule* m = FindModule(s, call.name);
   if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ") || m->ParamCount != static_cast<int>(call.arguments.size()) ||
       m->Params.size() <= call.arguments.size())
@@ -92,8 +112,8 @@ bool HandOverQuickCall(Session& s, std::string_view text, const QuickCall& call)
   for (size_t k = 0; k < call.arguments.size(); ++k)
     if (!AcceptsArgument(m->Params[k + 1].Type, types[k])) return false;
   if (!s.run.WatchEvaluation && s.EvaluateCustomFunction) {
-    const KnownArguments known{call.argumentTexts, values};
-    s.EvaluateCustomFunction(Text(text.substr(call.start, call.length)), &known);
+    const KnownArguments known{call.argumentTexts, values, m};
+    s.EvaluateCustomFunction(call.text, &known);
   }
   s.parseResult.value.clear();
   s.parseResult.typos = InvalidType();
@@ -112,7 +132,7 @@ void run(Session& s, std::string_view text)
   if (recorded && (!recorded->endsAtCall || callsReplayable(s))) {
     if (recorded->quick && QuickEvaluationAllowed(s) && runQuick(s, *recorded)) return;
     if (recorded->quickCall && QuickEvaluationAllowed(s) && !s.parse.arrayIndex &&
-        HandOverQuickCall(s, text, *recorded->quickCall))
+        HandOverQuickCall(s, *recorded->quickCall))
       return;
     struct InUse {
       explicit InUse(RecordedParse& r) : r(r) { r.inUse = true; }

@@ -1,6 +1,8 @@
 #pragma once
 // The one door to expression evaluation.
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "core/session.h"
 #include "trace.h"
@@ -32,10 +34,17 @@ std::shared_ptr<const QuickExpression> QuickExpressionOf(Session& s, std::string
 // one of the program's functions ("Φ(ν - 1) + Φ(ν - 2)") where it has one.
 void QuickFormsOf(Session& s, std::string_view text, std::shared_ptr<const QuickExpression>& quick,
                   std::shared_ptr<const QuickCall>& quickCall);
+// The quick forms of a text that holds the results of a statement's first
+// `results` calls, their results read as Result steps (see
+// CompileQuickWithResults); false when the text was never parsed.
+bool ResultFormsOf(Session& s, std::string_view text, size_t results,
+                   std::shared_ptr<const QuickExpression>& quick,
+                   std::shared_ptr<const QuickCall>& quickCall);
 // Hands the call over as ParseExpr(s, text, offset) would while
 // QuickEvaluationAllowed, when the quick form can: true then; false, with
-// nothing changed, when the actions must evaluate the text.
-bool HandOverQuickCall(Session& s, std::string_view text, const QuickCall& call);
+// nothing changed, when the actions must evaluate the text. `results` are
+// the values of the form's Result steps.
+bool HandOverQuickCall(Session& s, const QuickCall& call, std::span<const std::int64_t> results = {});
 // It stands in for the actions only while a program runs and nothing but
 // the value is asked for: no trace, no constants-only check.
 inline bool QuickEvaluationAllowed(const Session& s)

@@ -12,6 +12,7 @@
 #include "derived_type.h"
 #include "lookup.h"
 #include "parse_cache.h"
+#include "value_literal.h"
 #include "values.h"
 
 namespace kyps {
@@ -74,6 +75,11 @@ QuickStep made(Op op, int a, int b, std::int64_t number, Text name = {})
 class Compiler {
  public:
   explicit Compiler(const RecordedParse& p) : p_(p), stepOf_(p.records.size() + 64, -1) {}
+  // Integer value literals of the text become Result steps, numbered in order.
+  Compiler(const RecordedParse& p, std::string_view text) : Compiler(p) { resultsIn_ = text; }
+
+  // The Result steps made.
+  size_t results() const { return results_; }
 
   std::optional<QuickExpression> run()
   {
@@ -177,6 +183,8 @@ class Compiler {
   {
     switch (ev.rule) {
       case Rule::IntegerLiteral: {
+        if (isResult(ev.a))
+          return add(ev.result, made(Op::Result, -1, -1, static_cast<std::int64_t>(results_++)));
         const auto v = ReadInteger(token(ev.a));
         return v && add(ev.result, made(Op::Integer, -1, -1, *v));
       }
@@ -303,7 +311,19 @@ class Compiler {
     return {};
   }
 
+  // A value literal that a call's result became (the lexer reads it as one
+  // token starting with its opening mark).
+  bool isResult(int record) const
+  {
+    if (resultsIn_.empty()) return false;
+    const int start = p_.records[static_cast<size_t>(record)].start;
+    return start >= 1 && static_cast<size_t>(start) <= resultsIn_.size() &&
+           resultsIn_[static_cast<size_t>(start) - 1] == ValueLiteralMark();
+  }
+
   const RecordedParse& p_;
+  std::string_view resultsIn_;
+  size_t results_ = 0;
   std::vector<int> stepOf_;
   std::unordered_map<int, std::vector<int>> lists_;
   QuickExpression e_;
@@ -521,7 +541,8 @@ std::shared_ptr<const QuickExpression> CompileQuick(const RecordedParse& parse)
 namespace {
 
 // Runs the steps up to (not including) step `end`.
-bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slots)
+bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slots,
+              std::span<const std::int64_t> results = {})
 {
   for (size_t i = 0; i < end; ++i) {
     const QuickStep& st = e.steps[i];
@@ -539,6 +560,10 @@ bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slot
         break;
       case Op::ArrayName:
         x = {QType::Integer, 0, nullptr};
+        break;
+      case Op::Result:
+        if (static_cast<size_t>(st.number) >= results.size()) return false;
+        x = {QType::Integer, results[static_cast<size_t>(st.number)], nullptr};
         break;
       case Op::Element:
         if (!element(s, st, slots, x)) return false;
@@ -631,11 +656,11 @@ bool EvaluateQuickResult(const Session& s, const QuickExpression& e, QuickResult
 }
 
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type, bool& isInteger,
-                   std::int64_t& integer)
+                   std::int64_t& integer, std::span<const std::int64_t> results)
 {
   Slot slots[kMaxSteps];
   const size_t n = e.steps.size();
-  if (!runSteps(s, e, n, slots)) return false;
+  if (!runSteps(s, e, n, slots, results)) return false;
   const Slot& result = slots[n - 1];
   isInteger = result.type == QType::Integer && !result.row;  // a row's text may be "007"
   integer = result.number;
@@ -643,22 +668,52 @@ bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text
   return true;
 }
 
-std::shared_ptr<const QuickCall> CompileQuickCall(const RecordedParse& parse, std::string_view text)
+namespace {
+
+std::shared_ptr<const QuickCall> compiledCall(std::optional<QuickCall> c, std::string_view text)
 {
-  std::optional<QuickCall> c = Compiler(parse).runCall();
   if (!c || c->start + c->length > text.size()) return nullptr;
-  const Text list = FunctionParams(text.substr(c->start, c->length));
+  c->text = text.substr(c->start, c->length);
+  const Text list = FunctionParams(c->text);
   const int count = ParamsNum(list);
   if (count != static_cast<int>(c->arguments.size())) return nullptr;
   for (int k = 1; k <= count; ++k) c->argumentTexts.push_back(Param(list, k));
   return std::make_shared<const QuickCall>(std::move(*c));
 }
 
+}  // namespace
+
+std::shared_ptr<const QuickCall> CompileQuickCall(const RecordedParse& parse, std::string_view text)
+{
+  return compiledCall(Compiler(parse).runCall(), text);
+}
+
+std::shared_ptr<const QuickExpression> CompileQuickWithResults(const RecordedParse& parse,
+                                                               std::string_view text, size_t results)
+{
+  Compiler compiler(parse, text);
+  std::optional<QuickExpression> e = compiler.run();
+  if (!e || compiler.results() != results) return nullptr;
+  return std::make_shared<const QuickExpression>(std::move(*e));
+}
+
+std::shared_ptr<const QuickCall> CompileQuickCallWithResults(const RecordedParse& parse,
+                                                             std::string_view text, size_t results)
+{
+  Compiler compiler(parse, text);
+  std::optional<QuickCall> c = compiler.runCall();
+  // A result inside the call (a call in another's arguments) would make its text another each time.
+  if (!c || compiler.results() != results || c->start + c->length > text.size() ||
+      text.substr(c->start, c->length).find(ValueLiteralMark()) != std::string_view::npos)
+    return nullptr;
+  return compiledCall(std::move(c), text);
+}
+
 bool EvaluateQuickCall(const Session& s, const QuickCall& call, std::vector<Text>& values,
-                       std::vector<Text>& types)
+                       std::vector<Text>& types, std::span<const std::int64_t> results)
 {
   Slot slots[kMaxSteps];
-  if (!runSteps(s, call.steps, call.steps.steps.size(), slots)) return false;
+  if (!runSteps(s, call.steps, call.steps.steps.size(), slots, results)) return false;
   values.resize(call.arguments.size());
   types.resize(call.arguments.size());
   for (size_t k = 0; k < call.arguments.size(); ++k) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/session.h"
@@ -43,6 +44,7 @@ struct QuickStep {
     And,
     Or,
     Not,
+    Result,  // the result of the statement's number-th call, given by the interpreter
   };
   Op op = Op::Integer;
   int a = -1, b = -1;        // the steps giving the operands
@@ -74,6 +76,14 @@ struct QuickExpression {
 // The steps of a recorded parse, when every action in it is one they know.
 std::shared_ptr<const QuickExpression> CompileQuick(const RecordedParse& parse);
 
+// The same for a text into which the interpreter put the results of the
+// first `results` calls of a statement (integer value literals, one for
+// each call, in the order of the calls): each such literal becomes a
+// Result step, so that the steps hold for any integer results of the same
+// calls. None when the literals are not exactly one for each result.
+std::shared_ptr<const QuickExpression> CompileQuickWithResults(const RecordedParse& parse,
+                                                               std::string_view text, size_t results);
+
 // The element of an array that a statement stores into, "Π[ι+1, 2]" ,
 // from its indexes' steps (an integer literal's from QuickInteger); none
 // when an index has none. The array's name is as the statement wrote it.
@@ -94,7 +104,7 @@ bool EvaluateQuickInteger(const Session& s, const QuickExpression& e, std::int64
 // writes it, and which, so that storing it needs no reading of its text.
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type);
 bool EvaluateQuick(const Session& s, const QuickExpression& e, Text& value, Text& type, bool& isInteger,
-                   std::int64_t& integer);
+                   std::int64_t& integer, std::span<const std::int64_t> results = {});
 
 // What the steps gave, before any text is made of it: an integer or a
 // truth value they computed, or the variable whose text is the whole
@@ -117,15 +127,20 @@ struct QuickCall {
   size_t start = 0;                 // the call's stretch of the text, from its name
   size_t length = 0;                // to its closing parenthesis
   std::vector<Text> argumentTexts;  // as FunctionParams and Param split the call's text
+  Text text;                        // the call as written, the stretch above
 };
 
 // The call's steps, when every action before the call is one they know.
 std::shared_ptr<const QuickCall> CompileQuickCall(const RecordedParse& parse, std::string_view text);
+// The same for a text with the results of a statement's first calls in it
+// (as CompileQuickWithResults); none when a result stands inside the call.
+std::shared_ptr<const QuickCall> CompileQuickCallWithResults(const RecordedParse& parse,
+                                                             std::string_view text, size_t results);
 
 // Runs the steps before the call: the value and type of each argument, a
 // literal's value left empty (its text as written is its value); false,
 // with nothing changed, when the actions must run them.
 bool EvaluateQuickCall(const Session& s, const QuickCall& call, std::vector<Text>& values,
-                       std::vector<Text>& types);
+                       std::vector<Text>& types, std::span<const std::int64_t> results = {});
 
 }  // namespace kyps

@@ -7,8 +7,8 @@ namespace {
 
 // DEL: above the blank, so that trimming keeps it, and no character of a
 // name, a number or an operator, so that it stands apart from what is around.
-constexpr char kOpen = '\x7F';
-constexpr char kClose = '\x7F';
+constexpr char kOpen = ValueLiteralMark();
+constexpr char kClose = ValueLiteralMark();
 constexpr char kHex[] = "0123456789ABCDEF";
 
 int hexDigit(char c)

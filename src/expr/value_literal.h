@@ -14,11 +14,16 @@
 namespace kyps {
 
 Text ValueLiteral(std::string_view value, std::string_view type);
+// The character a literal starts and ends with.
+inline constexpr char ValueLiteralMark()
+{
+  return '\x7F';
+}
 
 struct DecodedLiteral {
   char typeLetter = 0;  // 'I' integer, 'R' real, 'S' string
   Text value;
-  size_t length = 0;    // of the literal in the text
+  size_t length = 0;  // of the literal in the text
 };
 // The literal that starts at text[at] (a DEL), when it is well formed.
 std::optional<DecodedLiteral> ReadValueLiteral(std::string_view text, size_t at);

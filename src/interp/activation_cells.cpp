@@ -38,54 +38,78 @@ void setPristine(StrucRow2& row, const SavedRowCells& c)
   row.backupTarget = c.backupTarget;
 }
 
-bool unchanged(const StrucRow2& row, const SavedRowCells& c)
+// The cells a row's comparison looks at, one bit each.
+enum CellBit : std::uint8_t {
+  kP1 = 1,
+  kP2 = 2,
+  kP3 = 4,
+  kP4 = 8,
+  kLeap3 = 16,
+  kBackupP3 = 32,
+  kBackupP4 = 64,
+  kBackupTarget = 128,
+  kAllCells = 255,
+};
+
+bool unchanged(const StrucRow2& row, const SavedRowCells& c, std::uint8_t cells = kAllCells)
 {
-  return row.p1 == c.p1 && row.p2 == c.p2 && row.p3 == c.p3 && row.p4 == c.p4 && row.leap3 == c.leap3 &&
-         row.backupP3 == c.backupP3 && row.backupP4 == c.backupP4 && row.backupTarget == c.backupTarget;
+  return (!(cells & kP1) || row.p1 == c.p1) && (!(cells & kP2) || row.p2 == c.p2) &&
+         (!(cells & kP3) || row.p3 == c.p3) && (!(cells & kP4) || row.p4 == c.p4) &&
+         (!(cells & kLeap3) || row.leap3 == c.leap3) &&
+         (!(cells & kBackupP3) || row.backupP3 == c.backupP3) &&
+         (!(cells & kBackupP4) || row.backupP4 == c.backupP4) &&
+         (!(cells & kBackupTarget) || row.backupTarget == c.backupTarget);
 }
 
-// Statements rewrite the cells of these rows only: the rows of ΑΝ and
-// ΕΠΙΛΕΞΕ (branch marks, the selector) and the rows whose cells hold a call,
-// which the call's result is put into.
-bool mayBeRewritten(Op op, const SavedRowCells& c)
+// Statements rewrite the cells of these rows only: the branch marks (p4) of
+// the rows of ΑΝ, the selector (p3) and marks of the rows of ΕΠΙΛΕΞΕ, and any
+// cell and its backup of the rows whose cells hold a call, which the call's
+// result is put into. The cells that may differ, none when the row is
+// never rewritten.
+std::uint8_t mayBeRewritten(Op op, const SavedRowCells& c)
 {
+  for (const Text* cell : {&c.p1, &c.p2, &c.p3, &c.p4})
+    if (cell->find('(') != Text::npos) return kAllCells;
   switch (op) {
     case Op::If:
     case Op::ElseIf:
     case Op::Else:
     case Op::EndIf:
+      return kP4;
     case Op::Select:
     case Op::Case:
     case Op::CaseElse:
     case Op::EndSelect:
-      return true;
+      return kP3 | kP4;
     default:
-      break;
+      return 0;
   }
-  for (const Text* cell : {&c.p1, &c.p2, &c.p3, &c.p4})
-    if (cell->find('(') != Text::npos) return true;
-  return false;
 }
 
 // Visits the rows of the frame's module whose cells may differ from the
-// cells as the checks left them, in order. The reference evaluation (the
-// quick evaluation off) compares every row, so that the comparison of the
-// two shows a row that the list missed.
+// cells as the checks left them, in order, with the cells that may. The
+// reference evaluation (the quick evaluation off) compares every cell of
+// every row, so that the comparison of the two shows a row that the list
+// missed.
 template <class Visit>
 void forRewritableRows(Session& s, const CallFrame& frame, Visit visit)
 {
   if (!s.parse.quickEvaluation) {
-    for (int r = frame.FirstRow; r <= frame.endRow; ++r) visit(r);
+    for (int r = frame.FirstRow; r <= frame.endRow; ++r) visit(r, kAllCells);
     return;
   }
   ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
   if (!module.rewritableFound) {
     const ExecState& e = Exec(s);
     for (int r = frame.FirstRow; r <= frame.endRow; ++r)
-      if (mayBeRewritten(e.rows[r].op, e.pristine[r])) module.rewritable.push_back(r);
+      if (const std::uint8_t cells = mayBeRewritten(e.rows[r].op, e.pristine[r])) {
+        module.rewritable.push_back(r);
+        module.rewritableCells.push_back(cells);
+      }
     module.rewritableFound = true;
   }
-  for (int r : module.rewritable) visit(r);
+  for (size_t k = 0; k < module.rewritable.size(); ++k)
+    visit(module.rewritable[k], module.rewritableCells[k]);
 }
 
 }  // namespace
@@ -102,9 +126,9 @@ void EnterModuleCells(Session& s, CallFrame& frame)
   if (++ActivationsOf(s, frame.FirstRow).active < 2) return;  // not active further down the stack
   const ExecState& e = Exec(s);
   frame.keptCallerCells = true;
-  forRewritableRows(s, frame, [&](int r) {
+  forRewritableRows(s, frame, [&](int r, std::uint8_t cells) {
     StrucRow2& row = s.StrucTable2[r];
-    if (unchanged(row, e.pristine[r])) return;
+    if (unchanged(row, e.pristine[r], cells)) return;
     frame.callerCells.emplace_back(r, takeCells(row));
     setPristine(row, e.pristine[r]);
   });
@@ -116,12 +140,12 @@ void LeaveModuleCells(Session& s, CallFrame& frame)
   if (!frame.keptCallerCells) return;
   const ExecState& e = Exec(s);
   auto kept = frame.callerCells.begin();
-  forRewritableRows(s, frame, [&](int r) {
+  forRewritableRows(s, frame, [&](int r, std::uint8_t cells) {
     StrucRow2& row = s.StrucTable2[r];
     if (kept != frame.callerCells.end() && kept->first == r) {
       setCells(row, std::move(kept->second));
       ++kept;
-    } else if (!unchanged(row, e.pristine[r])) {
+    } else if (!unchanged(row, e.pristine[r], cells)) {
       setPristine(row, e.pristine[r]);
     }
   });

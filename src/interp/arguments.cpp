@@ -32,11 +32,16 @@ size_t closingBracket(std::string_view t, size_t open)
   return std::string_view::npos;
 }
 
+// The entries keep their texts' storage from call to call: the list is cut
+// to its count once it is complete.
 void addEntry(ArgumentList& out, int position, int row, std::string_view actual, const Text& value,
               const Text& mark = {})
 {
   out.row.push_back(row);
-  Tparam& entry = out.entries.emplace_back();
+  const size_t at = out.position.size();
+  Tparam& entry = at < out.entries.size() ? out.entries[at] : out.entries.emplace_back();
+  entry.Name.clear();
+  entry.Type.clear();
   entry.Actual = actual;
   entry.Value = value;
   entry.Mark = mark;
@@ -78,6 +83,13 @@ void addName(Session& s, ArgumentList& out, int position, std::string_view name)
   notAVariable(s, name);
 }
 
+// The entries cut to those the call made.
+bool cut(ArgumentList& out, bool done)
+{
+  out.entries.resize(out.position.size());
+  return done;
+}
+
 }  // namespace
 
 ArgumentShape ClassifyArgument(std::string_view t)
@@ -92,9 +104,8 @@ bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, Ar
                       std::span<const Text> values)
 {
   // The lists keep their storage from call to call.
-  out.entries.clear();
-  out.entries.reserve(texts.size() + 1);
-  out.entries.emplace_back();
+  if (out.entries.empty()) out.entries.emplace_back();
+  out.entries.front() = Tparam{};
   out.position.clear();
   out.position.reserve(texts.size() + 1);
   out.position.push_back(0);
@@ -110,7 +121,7 @@ bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, Ar
         break;
       case ArgumentShape::Element: {
         Text designator;
-        if (!Designator(s, argument, designator)) return false;
+        if (!Designator(s, argument, designator)) return cut(out, false);
         const int row = FindStoreRow(s, s.currentActivation, designator);
         if (row < 0) notAVariable(s, designator);
         const StoreRow& r = s.symtable2[static_cast<size_t>(row)];
@@ -123,14 +134,14 @@ bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, Ar
           break;
         }
         Value v;
-        if (!Evaluate(s, argument, -1, v)) return false;
+        if (!Evaluate(s, argument, -1, v)) return cut(out, false);
         addEntry(out, position, -1, argument, v.text);
         break;
       }
     }
   }
-  out.entries[0].Value = std::to_string(out.count());
-  return true;
+  out.entries[0].Value = std::to_string(static_cast<int>(out.position.size()) - 1);
+  return cut(out, true);
 }
 
 }  // namespace kyps

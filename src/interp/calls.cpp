@@ -4,6 +4,7 @@
 
 #include "activation_cells.h"
 #include "arguments.h"
+#include "call_results.h"
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/modules.h"
@@ -28,13 +29,23 @@ int rowNumber(const Text& cell)
 }
 
 // The arguments of a ΚΑΛΕΣΕ stand on the parameter rows that follow it.
-std::vector<std::string_view> callArguments(const Session& s, int r)
+void callArguments(const Session& s, int r, std::vector<std::string_view>& texts)
 {
-  std::vector<std::string_view> texts;
+  texts.clear();
   for (int a = r + 1; a <= s.StrucTable2.count() && s.StrucTable2[a].Cmd == CP("Π_ΠΑΡΑΜΕΤΡΟΣ"); ++a)
     texts.push_back(s.StrucTable2[a].p1);
-  return texts;
 }
+
+// The list of argument texts, with the storage of the latest call's (a call
+// inside this one, should there be any, takes none).
+struct ArgumentTexts {
+  explicit ArgumentTexts(Session& s) : s(s), texts(std::move(s.calls.argumentTexts)) { texts.clear(); }
+  ~ArgumentTexts() { s.calls.argumentTexts = std::move(texts); }
+  ArgumentTexts(const ArgumentTexts&) = delete;
+  ArgumentTexts& operator=(const ArgumentTexts&) = delete;
+  Session& s;
+  std::vector<std::string_view> texts;
+};
 
 std::vector<Text> functionArguments(std::string_view callText)
 {
@@ -117,10 +128,9 @@ ModuleActivations& describedModule(Session& s, int h, const ExecRow& x)
 // A frame for a new activation, with the storage of one that returned.
 CallFrame& pushFrame(Session& s)
 {
-  CallStack& calls = s.calls;
-  if (calls.spareFrames.empty()) return calls.frames.emplace_back();
-  CallFrame& f = calls.frames.emplace_back(std::move(calls.spareFrames.back()));
-  calls.spareFrames.pop_back();
+  bool fresh = false;
+  CallFrame& f = s.calls.frames.push(fresh);
+  if (fresh) return f;
   f.ReturnRow = 0;
   f.Result.clear();
   f.Params.clear();
@@ -128,6 +138,7 @@ CallFrame& pushFrame(Session& s)
   f.callerCells.clear();
   f.keptCallerCells = false;
   f.indexComplete = false;
+  f.waiting.row = 0;
   return f;
 }
 
@@ -160,7 +171,6 @@ void popIndexLevel(Session& s)
 // The caller becomes the innermost activation again.
 void popFrame(Session& s)
 {
-  s.calls.spareFrames.push_back(std::move(s.calls.frames.back()));
   s.calls.frames.pop_back();
   s.currentModule = s.calls.frames.empty() ? Text() : s.calls.frames.back().Name;
 }
@@ -172,7 +182,9 @@ bool ExecuteCall(Session& s, int r)
   const int h = rowNumber(s.StrucTable2[r].leap1);
   if (h < 1 || h > s.StrucTable2.count() || Exec(s).rows[h].op != Op::Procedure)
     InternalRunError(s, s.StrucTable2[r].Line, "ΚΑΛΕΣΕ without the row of its procedure's header");
-  if (!CollectArguments(s, callArguments(s, r), s.calls.args)) return false;
+  ArgumentTexts arguments(s);
+  callArguments(s, r, arguments.texts);
+  if (!CollectArguments(s, arguments.texts, s.calls.args)) return false;
   s.StrucTable2[h].leap1 = std::to_string(r);
   GoBefore(s, h);
   return true;
@@ -182,14 +194,15 @@ void EvaluateCustomFunction(Session& s, const Text& callText, const KnownArgumen
 {
   if (s.calls.handedOver) return;  // one call at a time; the others after it has returned
   const std::string_view name = TrimmedView(std::string_view(callText).substr(0, callText.find('(')));
-  const Tmodule* m = FindModule(s, name);
+  const Tmodule* m = known && known->function ? known->function : FindModule(s, name);
   if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ"))
     InternalRunError(s, s.run.CurrentLine, "a call of " + Text(name) + ", which is no function");
   const int h = m->FirstRow - 1;
   const int calling = s.run.CurrentRow;
   s.StrucTable2[h].leap1 = std::to_string(calling);
   std::vector<Text> split;
-  std::vector<std::string_view> texts;
+  ArgumentTexts arguments(s);
+  std::vector<std::string_view>& texts = arguments.texts;
   if (known) {
     texts.assign(known->texts.begin(), known->texts.end());
   } else {
@@ -293,9 +306,13 @@ void ReturnFromFunction(Session& s, int r)
   GoBefore(s, calling);
   s.calls.resumedRow = calling;
   LeaveModuleCells(s, f);
-  const Text literal = ValueLiteral(f.Result, f.ResultType);
   const Text call = std::move(s.calls.pending.back());
   s.calls.pending.pop_back();
+  if (KeepResult(s, s.calls.frames.end()[-2], calling, call, f.Result, f.ResultType)) {
+    popFrame(s);
+    return;
+  }
+  const Text literal = ValueLiteral(f.Result, f.ResultType);
   popFrame(s);
   if (!SubstituteResult(s, calling, call, literal))
     InternalRunError(s, s.StrucTable2[calling].Line, "the call " + call + " is not in its statement");

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "call_results.h"
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/text/bytes.h"
@@ -106,9 +107,7 @@ void learn(Session& s, CellCode& code, const Text& text)
   code.literal = plainInteger(text);
 }
 
-}  // namespace
-
-bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
+bool evaluateText(Session& s, int r, Cell cell, int offset, Value& out)
 {
   const Text& text = cellText(s.StrucTable2[r], cell);
   bool known = false;
@@ -120,7 +119,7 @@ bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
   }
   if (known && code.quickCall && QuickEvaluationAllowed(s) && !TraceWanted(s)) {
     s.calls.handedOver = false;
-    if (HandOverQuickCall(s, text, *code.quickCall)) {
+    if (HandOverQuickCall(s, *code.quickCall)) {
       if (!s.calls.handedOver) {
         s.parseResult.alpha.clear();
         missingValue(s, text);
@@ -130,6 +129,24 @@ bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
   }
   const bool done = Evaluate(s, text, offset, out);
   if (!known) learn(s, code, text);
+  return done;
+}
+
+}  // namespace
+
+bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
+{
+  size_t stage = 0;
+  switch (EvaluateWithResults(s, r, cell, out, stage)) {
+    case ResultsOutcome::Value:
+      return true;
+    case ResultsOutcome::HandedOver:
+      return false;
+    case ResultsOutcome::Text:
+      break;
+  }
+  const bool done = evaluateText(s, r, cell, offset, out);
+  if (stage > 0) LearnResultStage(s, r, cell, stage);
   return done;
 }
 

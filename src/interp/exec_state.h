@@ -54,11 +54,20 @@ enum class Cell : std::uint8_t { P1, P2, P3, P4 };
 
 // The quick evaluation of a cell's text, kept with the row while the cell
 // holds that text (a function's result put into it makes another text).
+// The quick forms of a cell's text with the results of its first j calls
+// in it, read as values (see call_results.h): one or the other, or neither.
+struct ResultStage {
+  bool tried = false;  // compiled (or found to have no quick form)
+  std::shared_ptr<const QuickExpression> quick;
+  std::shared_ptr<const QuickCall> quickCall;
+};
+
 struct CellCode {
   Text source;
   std::shared_ptr<const QuickExpression> quick;
   std::shared_ptr<const QuickCall> quickCall;  // the source's evaluation hands a call over
   std::optional<std::int64_t> literal;         // the source is a plain integer literal
+  std::vector<ResultStage> stages;             // for j = 1, 2, ... results
 };
 
 struct ExecRow {
@@ -67,6 +76,13 @@ struct ExecRow {
   int leap2 = 0;
   int module = 0;     // the header row of the module the row belongs to
   int moduleEnd = 0;  // on a header row: the module's ΤΕΛΟΣ_... row
+  // On a header row: the module's ΓΙΑ rows, found once: up to the first
+  // end of a subprogram, and up to the first end of any module.
+  struct ForRows {
+    bool found = false;
+    std::vector<int> rows;
+  };
+  std::array<ForRows, 2> forRows;
   // On a declaration or constant row: its rows of SymTable1, found at the
   // first execution (-1 until then).
   int symbolFirst = -1;

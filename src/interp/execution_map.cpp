@@ -92,16 +92,22 @@ void BuildExecState(Session& s)
 
 namespace {
 
-// The ΓΙΑ rows of the module whose header is row h, up to its end.
+// The ΓΙΑ rows of the module whose header is row h, up to its end, found
+// at the module's first entry.
 template <class Visit>
 void forRowsOf(Session& s, int h, bool includeProgramEnd, Visit visit)
 {
-  const ExecState& e = Exec(s);
-  for (int r = h + 1; r < static_cast<int>(e.rows.size()); ++r) {
-    const Op op = e.rows[r].op;
-    if (op == Op::EndProcedure || op == Op::EndFunction || (includeProgramEnd && op == Op::EndProgram)) return;
-    if (op == Op::For) visit(s.StrucTable2[r]);
+  ExecState& e = Exec(s);
+  ExecRow::ForRows& known = e.rows[static_cast<size_t>(h)].forRows[includeProgramEnd ? 1 : 0];
+  if (!known.found) {
+    for (int r = h + 1; r < static_cast<int>(e.rows.size()); ++r) {
+      const Op op = e.rows[r].op;
+      if (op == Op::EndProcedure || op == Op::EndFunction || (includeProgramEnd && op == Op::EndProgram)) break;
+      if (op == Op::For) known.rows.push_back(r);
+    }
+    known.found = true;
   }
+  for (int r : known.rows) visit(s.StrucTable2[r]);
 }
 
 }  // namespace

@@ -310,6 +310,52 @@ TEST(QuickEvaluation, GivesWhatTheActionsGiveWhereCallsAreHandedOver)
   for (const char* source : programs) expectSame({source, test::G(source), "", {}});
 }
 
+// A statement keeps the integer results of its calls as values while its
+// text stays as written, pass after pass: the same call twice, a call
+// inside another's arguments, results written "007", negative, real and
+// truth-valued results, an overflow and a zero divisor between or after
+// the results, calls in conditions, cases, outputs, ΓΙΑ bounds and targets,
+// and errors raised in the second call of a statement.
+TEST(QuickEvaluation, GivesWhatTheActionsGiveWhereResultsAreKeptAsValues)
+{
+  const std::string functions =
+      "ΣΥΝΑΡΤΗΣΗ Φ(ν): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ν\nΑΡΧΗ\n  ΑΝ ν <= 2 ΤΟΤΕ\n    Φ <-- 1\n"
+      "  ΑΛΛΙΩΣ\n    Φ <-- Φ(ν - 1) + Φ(ν - 2) + Φ(ν - 2) - Φ(ν - 2)\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Τιμή(ν): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ν\nΑΡΧΗ\n  ΑΝ ν = 7 ΤΟΤΕ\n    Τιμή <-- 007\n"
+      "  ΑΛΛΙΩΣ_ΑΝ ν < 100 ΤΟΤΕ\n    Τιμή <-- -ν\n  ΑΛΛΙΩΣ_ΑΝ ν = 100 ΤΟΤΕ\n    Τιμή <-- 1 DIV (ν - 100)\n"
+      "  ΑΛΛΙΩΣ_ΑΝ ν = 200 ΤΟΤΕ\n    ν <-- 0\n  ΑΛΛΙΩΣ\n    Τιμή <-- 9223372036854775807\n  ΤΕΛΟΣ_ΑΝ\n"
+      "ΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Μισό(χ): ΠΡΑΓΜΑΤΙΚΗ\nΜΕΤΑΒΛΗΤΕΣ\n  ΠΡΑΓΜΑΤΙΚΕΣ: χ\nΑΡΧΗ\n  Μισό <-- χ / "
+      "2\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Άρτιο(κ): ΛΟΓΙΚΗ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: κ\nΑΡΧΗ\n  Άρτιο <-- κ MOD 2 = "
+      "0\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n";
+  const std::string head =
+      "ΠΡΟΓΡΑΜΜΑ Τιμές\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι, α, Π[20]\n  ΠΡΑΓΜΑΤΙΚΕΣ: ρ\n  ΛΟΓΙΚΕΣ: λ\nΑΡΧΗ\n"
+      "  α <-- 0\n  ρ <-- 0\n  λ <-- ΨΕΥΔΗΣ\n  Π[1] <-- 0\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 6\n";
+  const std::string tail = "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n  ΓΡΑΨΕ α, ρ, λ, Π[1]\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n";
+  const char* bodies[] = {
+      "    α <-- Φ(ι + 2) - Φ(ι + 1) * Φ(ι)\n    ΓΡΑΨΕ Φ(ι) + Φ(ι), Φ(Φ(ι + 2)) - Φ(ι)\n",
+      "    α <-- Τιμή(7) + Τιμή(ι) * 10 + Τιμή(7)\n    ΓΡΑΨΕ Τιμή(7), Τιμή(ι) - Τιμή(ι + 1)\n    α <-- "
+      "Τιμή(7)\n",
+      "    ρ <-- Φ(ι) + Μισό(ι) + Φ(ι + 1)\n    λ <-- Άρτιο(ι) Η Φ(ι) > 2 ΚΑΙ Άρτιο(Φ(ι + 1))\n",
+      "    ΑΝ Φ(ι) + Τιμή(ι) < Φ(ι + 3) ΤΟΤΕ\n      α <-- α + 1\n    ΤΕΛΟΣ_ΑΝ\n"
+      "    ΕΠΙΛΕΞΕ Φ(ι) MOD 3\n      ΠΕΡΙΠΤΩΣΗ Φ(3) - 2\n        α <-- α - 1\n"
+      "      ΠΕΡΙΠΤΩΣΗ ΑΛΛΙΩΣ\n        α <-- α + Φ(4)\n    ΤΕΛΟΣ_ΕΠΙΛΟΓΩΝ\n",
+      "    Π[Φ(ι)] <-- Φ(ι + 1) + Φ(ι)\n    ΓΙΑ α ΑΠΟ Φ(2) ΜΕΧΡΙ Φ(ι) + Φ(1)\n      Π[α] <-- Φ(α) - α\n"
+      "    ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n    α <-- 0\n    ΟΣΟ Φ(α + 1) < Φ(ι) ΕΠΑΝΑΛΑΒΕ\n      α <-- α + 1\n"
+      "    ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n",
+      "    α <-- Φ(ι) * Τιμή(ι * 20) + Φ(ι)\n    ρ <-- Τιμή(ι * 30) * 2 + Φ(ι)\n",
+      "    α <-- Φ(ι) - Τιμή(250 - ι * 10)\n",
+      "    α <-- Τιμή(ι) + Τιμή(ι - 1) - 10 DIV (Φ(ι) - Φ(ι + 1) + Φ(ι - 1) + 1)\n",
+      "    α <-- Φ(ι) + Τιμή(94 + ι * 2)\n",
+      "    α <-- Φ(ι + 1) + Τιμή(ι * 40)\n",
+  };
+  for (const char* body : bodies) {
+    const std::string source = head + body + tail + functions;
+    expectSame({source, test::G(source), "", {}});
+  }
+}
+
 TEST(QuickEvaluation, GivesWhatTheActionsGiveForGeneratedPrograms)
 {
   Generator generate(20261213);

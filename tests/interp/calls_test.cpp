@@ -45,6 +45,31 @@ TEST_F(Calls, CaseSelectorsArePerActivationToo)
   EXPECT_EQ(console(), "ένα \nτέλος 1 \nτέλος 2 \n");
 }
 
+// A statement may keep its calls' results as values while a call runs; when
+// the evaluator's trace is asked for the statement's line meanwhile, the
+// results go into its text and it goes on from there, whenever that is.
+TEST(CallResults, GoIntoTheTextWhenTheTraceIsAskedForTheirLineMidway)
+{
+  const char* program =
+      "ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 3\n    ΓΡΑΨΕ Τ2(ι) + Τ2(ι + 1)\n"
+      "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\nΣΥΝΑΡΤΗΣΗ Τ2(χ): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: χ\n"
+      "ΑΡΧΗ\n  Τ2 <-- χ * χ\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n";
+  struct TracedMidway : RunFixture {
+    void TestBody() override {}
+    // The console at the end, the trace asked for after `before` ticks.
+    std::string run(const char* text, int before)
+    {
+      load(text);
+      Ektelesi_Action(s);
+      ticks(before);
+      s.parse.traceFilter = 6;
+      return ticks() ? "still running" : console();
+    }
+  };
+  for (int before = 1; before < 60; ++before)
+    EXPECT_EQ(TracedMidway().run(program, before), "5 \n13 \n25 \n") << before;
+}
+
 TEST_F(Calls, RecursionTenThousandDeepUsesNoNativeStack)
 {
   run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: σ, ν\nΑΡΧΗ\n  σ <-- 0\n  ν <-- 10000\n  ΚΑΛΕΣΕ Άθροισμα(ν, σ)\n  ΓΡΑΨΕ σ\n"

@@ -1,7 +1,9 @@
 #pragma once
 // The interpreter's activations: one call frame per active module, the
 // arguments handed to a call and the function calls waiting for a result.
+#include <cstdint>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,12 +32,24 @@ struct ArgumentList {
 struct KnownArguments {
   std::span<const Text> texts;
   std::span<const Text> values;
+  const Tmodule* function = nullptr;  // the function called, when the evaluator has found it
 };
 
 // The run-time cells of one StrucTable2 row, kept while another activation
 // of the same module runs through the same rows.
 struct SavedRowCells {
   Text p1, p2, p3, p4, leap3, backupP3, backupP4, backupTarget;
+};
+
+// The results of the function calls that one statement of an activation
+// has handed over so far, kept as values while the statement's cell keeps
+// its own text (see interp/call_results.h). row is 0 when no statement waits.
+struct WaitingResults {
+  int row = 0;
+  std::uint8_t cell = 0;
+  std::vector<std::int64_t> numbers;  // one each, in the order of the calls
+  std::vector<Text> calls;            // the calls' texts, as handed over
+  std::vector<Text> values, types;    // the results' texts and type words
 };
 
 // FirstRow is the module's header row in StrucTable2, FrameRow the
@@ -54,6 +68,7 @@ struct CallFrame : Tmodule {
   std::vector<std::pair<int, SavedRowCells>> callerCells;
   bool keptCallerCells = false;
   bool indexComplete = false;  // ΑΡΧΗ has sorted the activation's index
+  WaitingResults waiting;      // of the statement that called the activation above
 };
 
 // What the calls keep of one module during a run.
@@ -75,16 +90,48 @@ struct ModuleActivations {
   // The rows of the module whose cells a statement may rewrite, in order;
   // found at its first recursive entry.
   std::vector<int> rewritable;
+  std::vector<std::uint8_t> rewritableCells;  // for each, the cells that may differ (bits p1..p4, backups)
   bool rewritableFound = false;
 };
 
+// The frames of the activations under way, the main program's first, the
+// innermost last. A frame that returns stays where it was, with the storage
+// of its texts and lists, for the next call at its depth.
+class FrameStack {
+ public:
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  CallFrame& back() { return slots_[size_ - 1]; }
+  const CallFrame& back() const { return slots_[size_ - 1]; }
+  CallFrame& operator[](size_t i) { return slots_[i]; }
+  const CallFrame& operator[](size_t i) const { return slots_[i]; }
+  CallFrame* begin() { return slots_.data(); }
+  CallFrame* end() { return slots_.data() + size_; }
+  const CallFrame* begin() const { return slots_.data(); }
+  const CallFrame* end() const { return slots_.data() + size_; }
+  // The frame at the next depth: a new one (fresh true), or the one that
+  // last returned from that depth, as it was left.
+  CallFrame& push(bool& fresh)
+  {
+    fresh = size_ == slots_.size();
+    if (fresh) slots_.emplace_back();
+    return slots_[size_++];
+  }
+  void pop_back() { --size_; }
+
+ private:
+  std::vector<CallFrame> slots_;
+  size_t size_ = 0;
+};
+
 struct CallStack {
-  std::vector<CallFrame> frames;  // the main program's first, the innermost last
-  // Frames and index levels of activations that have returned, kept for the
-  // next calls with the storage of their lists.
-  std::vector<CallFrame> spareFrames;
+  FrameStack frames;
+  // Index levels of activations that have returned, kept for the next calls
+  // with the storage of their lists.
   std::vector<TQuickSymArr> spareLevels;
-  ArgumentList args;          // built by the latest call
+  ArgumentList args;  // built by the latest call
+  // The texts of the latest call's arguments, kept for the storage.
+  std::vector<std::string_view> argumentTexts;
   std::vector<Text> pending;  // texts of function calls handed over and not yet returned
   // Set when the evaluator hands a call over; the statement then leaves the
   // rest of its work for when the function has returned.
