@@ -12,21 +12,6 @@
 namespace kyps {
 namespace {
 
-const Text& cellOf(const StrucRow2& row, Cell cell)
-{
-  switch (cell) {
-    case Cell::P1:
-      return row.p1;
-    case Cell::P2:
-      return row.p2;
-    case Cell::P3:
-      return row.p3;
-    case Cell::P4:
-      break;
-  }
-  return row.p4;
-}
-
 // A returning function puts its result into the cells of the calling row
 // that hold the call: the results can wait as values only where the one
 // cell evaluated is the only one that may hold it. ΓΙΑ evaluates several
@@ -86,7 +71,7 @@ ResultsOutcome EvaluateWithResults(Session& s, int r, Cell cell, Value& out, siz
   WaitingResults& w = s.calls.frames.back().waiting;
   if (w.row != r || w.cell != static_cast<std::uint8_t>(cell)) forget(w);
   if (!QuickEvaluationAllowed(s) || !keepsResults(s, r, cell) ||
-      !SameBytes(code.source, cellOf(s.StrucTable2[r], cell))) {
+      !SameBytes(code.source, TextOfCell(s.StrucTable2[r], cell))) {
     putIntoText(s, r, w);  // the evaluator's trace was asked for since the last call, say
     return ResultsOutcome::Text;
   }
@@ -120,7 +105,7 @@ void LearnResultStage(Session& s, int r, Cell cell, size_t stage)
   CellCode& code = Exec(s).rows[static_cast<size_t>(r)].cells[static_cast<size_t>(cell)];
   if (stage == 0 || code.stages.size() < stage || code.stages[stage - 1].tried) return;
   ResultStage& known = code.stages[stage - 1];
-  if (ResultFormsOf(s, cellOf(s.StrucTable2[r], cell), stage, known.quick, known.quickCall))
+  if (ResultFormsOf(s, TextOfCell(s.StrucTable2[r], cell), stage, known.quick, known.quickCall))
     known.tried = true;
 }
 

@@ -65,21 +65,6 @@ bool Evaluate(Session& s, std::string_view text, int offset, Value& out)
 
 namespace {
 
-const Text& cellText(const StrucRow2& row, Cell cell)
-{
-  switch (cell) {
-    case Cell::P1:
-      return row.p1;
-    case Cell::P2:
-      return row.p2;
-    case Cell::P3:
-      return row.p3;
-    case Cell::P4:
-      break;
-  }
-  return row.p4;
-}
-
 // Whether the code was learnt from the text the cell holds now.
 bool learntFrom(const CellCode& code, const Text& text)
 {
@@ -109,7 +94,7 @@ void learn(Session& s, CellCode& code, const Text& text)
 
 bool evaluateText(Session& s, int r, Cell cell, int offset, Value& out)
 {
-  const Text& text = cellText(s.StrucTable2[r], cell);
+  const Text& text = TextOfCell(s.StrucTable2[r], cell);
   bool known = false;
   CellCode& code = codeOf(s, r, cell, text, known);
   out.computedInteger = false;
@@ -153,7 +138,7 @@ bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
 bool QuickCell(Session& s, int r, Cell cell, QuickResult& out)
 {
   bool known = false;
-  const CellCode& code = codeOf(s, r, cell, cellText(s.StrucTable2[r], cell), known);
+  const CellCode& code = codeOf(s, r, cell, TextOfCell(s.StrucTable2[r], cell), known);
   if (!known || !code.quick || !QuickEvaluationAllowed(s) || !EvaluateQuickResult(s, *code.quick, out)) return false;
   s.calls.handedOver = false;
   return true;
@@ -180,7 +165,7 @@ bool EvaluateCellText(Session& s, int r, Cell cell, int offset, CellText& out)
 bool QuickIntegerCell(Session& s, int r, Cell cell, std::int64_t& number)
 {
   bool known = false;
-  const CellCode& code = codeOf(s, r, cell, cellText(s.StrucTable2[r], cell), known);
+  const CellCode& code = codeOf(s, r, cell, TextOfCell(s.StrucTable2[r], cell), known);
   if (known && code.literal && !TraceWanted(s)) {
     number = *code.literal;
     return true;
@@ -195,7 +180,7 @@ bool QuickIntegerCell(Session& s, int r, Cell cell, std::int64_t& number)
 CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& out, std::int64_t& number)
 {
   if (QuickIntegerCell(s, r, cell, number)) return CellValue::Integer;
-  const Text& text = cellText(s.StrucTable2[r], cell);
+  const Text& text = TextOfCell(s.StrucTable2[r], cell);
   bool known = false;
   CellCode& code = codeOf(s, r, cell, text, known);
   const bool done = Evaluate(s, text, offset, out);

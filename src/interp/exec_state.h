@@ -52,6 +52,21 @@ struct QuickCall;
 // The expression cells of a row, p1 to p4.
 enum class Cell : std::uint8_t { P1, P2, P3, P4 };
 
+inline const Text& TextOfCell(const StrucRow2& row, Cell cell)
+{
+  switch (cell) {
+    case Cell::P1:
+      return row.p1;
+    case Cell::P2:
+      return row.p2;
+    case Cell::P3:
+      return row.p3;
+    case Cell::P4:
+      break;
+  }
+  return row.p4;
+}
+
 // The quick evaluation of a cell's text, kept with the row while the cell
 // holds that text (a function's result put into it makes another text).
 // The quick forms of a cell's text with the results of its first j calls
