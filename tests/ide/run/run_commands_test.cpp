@@ -422,13 +422,14 @@ class RunCommandsTest : public QObject {
   }
 
   // At full speed a long run goes on in stretches between which the window
-  // answers: pause and stop take effect at once.
+  // answers: pause and stop take effect at once. The loop is far longer than
+  // the test waits, however fast the run.
   void aLongRunAnswersPauseAndStop()
   {
     WindowFixture f;
     f.code().setEditorText(
         "ΠΡΟΓΡΑΜΜΑ Μακρύ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι, σ\nΑΡΧΗ\n  σ <-- 0\n"
-        "  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 1000000\n    σ <-- σ + 1\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
+        "  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 100000000\n    σ <-- σ + 1\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ");
     f.c().run->trigger();
     QTest::qWait(300);
     QTimer::singleShot(0, f.c().pause, &QAction::trigger);
