@@ -63,7 +63,13 @@ void ValueHistory::writeNumbers() const
 
 void ValueHistory::clear()
 {
-  *this = ValueHistory();
+  text_.clear();
+  start_ = 0;
+  lengths_.clear();
+  first_ = 0;
+  numbers_.clear();
+  oldest_ = 0;
+  dropped_ = false;
 }
 
 std::string_view ValueHistory::text() const

@@ -98,12 +98,15 @@ void ExecuteDeclaration(Session& s, int r)
   const int first = static_cast<int>(s.symtable2.size());
   bool lastBound = false;
   for (int k = 0; k < x.symbolCount; ++k) {
-    const Tsymrec& sym = s.SymTable1[static_cast<size_t>(x.symbolFirst + k)];
+    const int symbol = x.symbolFirst + k;
     const Text& key = x.symbolKeys[static_cast<size_t>(k)];
-    StoreRow& entry = s.symtable2.emplace_back();
-    entry.Name = sym.Name;
-    entry.Type = x.symbolTypes[static_cast<size_t>(k)];
-    entry.Module = frame.Name;
+    bool named = false;
+    StoreRow& entry = s.symtable2.emplace_back({StoreRowKind::Variable, symbol}, named);
+    if (!named) {
+      entry.Name = s.SymTable1[static_cast<size_t>(symbol)].Name;
+      entry.Type = x.symbolTypes[static_cast<size_t>(k)];
+      entry.Module = frame.Name;
+    }
     lastBound = subprogram && bind(s, frame, entry, key);
     addKeyToIndex(s, key, static_cast<int>(s.symtable2.size()) - 1);
   }
@@ -117,40 +120,68 @@ void ExecuteConstant(Session& s, int r)
   const ExecRow& x = Exec(s).rows[r];
   const CallFrame& frame = s.calls.frames.back();
   for (int k = 0; k < x.symbolCount; ++k) {
-    const Tsymrec& sym = s.SymTable1[static_cast<size_t>(x.symbolFirst + k)];
-    StoreRow entry;
-    entry.Name = sym.Name;
+    const int symbol = x.symbolFirst + k;
+    const Tsymrec& sym = s.SymTable1[static_cast<size_t>(symbol)];
+    bool named = false;
+    StoreRow& entry = s.symtable2.emplace_back({StoreRowKind::Constant, symbol}, named);
+    if (!named) {
+      entry.Name = sym.Name;
+      entry.Type = x.symbolTypes[static_cast<size_t>(k)];
+      entry.Module = frame.Name;
+    }
     entry.Value = sym.Value;
-    entry.Type = singular(sym.Type);
-    entry.Module = frame.Name;
-    entry.kind = StoreRowKind::Constant;
     TraceStep(s, entry.Name, entry.Value);
-    s.symtable2.push_back(std::move(entry));
-    addToIndex(s, sym.Name, static_cast<int>(s.symtable2.size()) - 1);
+    addKeyToIndex(s, x.symbolKeys[static_cast<size_t>(k)], static_cast<int>(s.symtable2.size()) - 1);
   }
   s.ui->variablesChanged();
 }
 
 namespace {
 
+// The activation's rows from its header row on, each a name of its index
+// but the header, in the order the index lists them until it is sorted.
+size_t activationRows(const Session& s, const CallFrame& frame)
+{
+  return s.symtable2.size() - static_cast<size_t>(frame.FrameRow);
+}
+
 // The index as the module's latest activation completed it, when this one
+// made its rows from the same sources in the same order, so that it
 // declared the same names at the same places: sorting them again would give
 // the same lists.
 bool completeAsBefore(Session& s, const CallFrame& frame, TQuickSymArr& index)
 {
   const ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
-  const std::vector<TQuickSym>& names = index.names;
-  if (module.declaredNames.size() != names.size() || module.sortedNames.size() != names.size()) return false;
-  for (size_t i = 0; i < names.size(); ++i) {
-    const TQuickSym& declared = module.declaredNames[i];
-    if (names[i].name != declared.name || (i > 0 && names[i].row - frame.FrameRow != declared.row))
+  const size_t rows = activationRows(s, frame);
+  if (module.declaredSources.size() != rows || index.names.size() != rows ||
+      module.sortedNames.size() != rows)
+    return false;
+  for (size_t i = 0; i < rows; ++i)
+    if (s.symtable2.sourceOf(static_cast<size_t>(frame.FrameRow) + i) != module.declaredSources[i])
       return false;
+  for (size_t i = 1; i < rows; ++i) {
+    index.names[i].name = module.sortedNames[i].name;
+    index.names[i].row = module.sortedNames[i].row + frame.FrameRow;
   }
-  for (size_t i = 1; i < names.size(); ++i)
-    index.names[i] = {module.sortedNames[i].name, module.sortedNames[i].row + frame.FrameRow};
   index.arrays = module.arrays;
   for (size_t i = 1; i < index.arrays.size(); ++i) index.arrays[i].row += frame.FrameRow;
   return true;
+}
+
+// Made from the same sources in the same order, an activation's rows bear
+// the same names; a source unknown matches nothing.
+void keepSources(const Session& s, const CallFrame& frame, std::vector<StoreRowSource>& sources)
+{
+  sources.clear();
+  const size_t rows = activationRows(s, frame);
+  for (size_t i = 0; i < rows; ++i) {
+    const StoreRowSource source = s.symtable2.sourceOf(static_cast<size_t>(frame.FrameRow) + i);
+    if (source.from < 0) {
+      sources.clear();
+      return;
+    }
+    sources.push_back(source);
+  }
 }
 
 std::vector<TQuickSym> relativeTo(std::vector<TQuickSym> list, int frameRow)
@@ -170,7 +201,7 @@ void CompleteActivationIndex(Session& s)
       frame.indexComplete = true;
       return;
     }
-    ActivationsOf(s, frame.FirstRow).declaredNames = relativeTo(index.names, frame.FrameRow);
+    keepSources(s, frame, ActivationsOf(s, frame.FirstRow).declaredSources);
   }
   std::vector<TQuickSym>& names = index.names;
   // Each array is represented by its last element, whose indexes are its sizes.
@@ -281,17 +312,20 @@ std::vector<Text> GenerateArrayElements2(std::string_view lastElement)
 
 void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view headerText)
 {
-  StoreRow& header = s.symtable2.emplace_back();
-  header.kind = StoreRowKind::Header;
-  header.Name = headerText;
-  header.Module = frame.Name;
+  bool named = false;
+  StoreRow& header = s.symtable2.emplace_back({StoreRowKind::Header, frame.FirstRow}, named);
+  if (!named || header.Name != headerText) {
+    header.Name = headerText;
+    header.Module = frame.Name;
+  }
   select(s, frame.FrameRow, frame.FrameRow, 1, 1);
   if (frame.Kind == CP("ΣΥΝΑΡΤΗΣΗ")) {
-    StoreRow& result = s.symtable2.emplace_back();
-    result.kind = StoreRowKind::Result;
-    result.Name = frame.Name;
-    result.Type = singular(frame.ResultType);
-    result.Module = frame.Name;
+    StoreRow& result = s.symtable2.emplace_back({StoreRowKind::Result, frame.FirstRow}, named);
+    if (!named) {
+      result.Name = frame.Name;
+      result.Type = singular(frame.ResultType);
+      result.Module = frame.Name;
+    }
     addToIndex(s, frame.Name, frame.FrameRow + 1);
     select(s, frame.FrameRow + 1, frame.FrameRow + 1, 1, 3);
   }

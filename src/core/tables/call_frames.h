@@ -9,6 +9,7 @@
 
 #include "module_table.h"
 #include "quick_index.h"
+#include "variable_store.h"
 
 namespace kyps {
 
@@ -82,9 +83,11 @@ struct ModuleActivations {
   std::vector<std::pair<Text, Text>> formalNames;
   int traceModule = -1;  // its number in the trace, given at its first entry
   // The index its latest activation completed at ΑΡΧΗ, rows counted from the
-  // activation's header row: the names as declared, then sorted, and the
-  // arrays. Every activation declares the same names in the same order.
-  std::vector<TQuickSym> declaredNames, sortedNames, arrays;
+  // activation's header row: the sources of its rows (which give their
+  // names), the names sorted, and the arrays. Every activation declares the
+  // same names in the same order.
+  std::vector<StoreRowSource> declaredSources;
+  std::vector<TQuickSym> sortedNames, arrays;
 
   int active = 0;  // its activations under way
   // The rows of the module whose cells a statement may rewrite, in order;

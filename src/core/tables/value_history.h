@@ -21,7 +21,7 @@ class ValueHistory {
   // The same for a value whose text is the integer's decimal digits, as
   // AppendInteger writes them.
   void appendInteger(std::int64_t value);
-  void clear();
+  void clear();  // no entries; the storage stays for the next ones
 
   bool empty() const { return size() == 0; }
   size_t size() const { return lengths_.size() - first_ + numbers_.size(); }

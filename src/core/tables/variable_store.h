@@ -17,18 +17,66 @@ enum class StoreRowKind {
   Constant,  // drawn in italics
 };
 
+// A field added here is emptied in VariableStore's kept rows too (emptyRow).
 struct StoreRow {
-  Text Name;    // column 1: "Α", an element designator "Π[2,3]", or a header's text
-  StoredValue Value;  // column 2: typed text value; empty while nothing has been assigned
-  Text Type;    // column 3: singular type word, "ΑΚΕΡΑΙΑ"
-  Text Module;  // column 4 (hidden): the module of the activation that owns the row
+  Text Name;               // column 1: "Α", an element designator "Π[2,3]", or a header's text
+  StoredValue Value;       // column 2: typed text value; empty while nothing has been assigned
+  Text Type;               // column 3: singular type word, "ΑΚΕΡΑΙΑ"
+  Text Module;             // column 4 (hidden): the module of the activation that owns the row
   ValueHistory History{};  // column 5 (hidden): the newest values stored, "5,7"
-  Text Param{};    // column 6 (hidden): a formal parameter's actual argument, "π", "Α[3]"
+  Text Param{};            // column 6 (hidden): a formal parameter's actual argument, "π", "Α[3]"
   StoreRowKind kind = StoreRowKind::Variable;
   bool procedureParameter = false;  // a procedure's formal parameter: its name is drawn blue
   int boundArgument = 0;            // the argument entry (1..) a formal parameter took its value from
 };
 
-using VariableStore = std::vector<StoreRow>;
+// What a row was made from, when it was made by a declaration, a constant or
+// an activation's header: the same source always gives the same name, type
+// and module during a run.
+struct StoreRowSource {
+  StoreRowKind kind = StoreRowKind::Variable;
+  int from = -1;  // a declared name's row of SymTable1, or a header's or result's module row; -1: none
+  bool operator==(const StoreRowSource&) const = default;
+};
+
+// The rows, with the interface of a vector. Every call adds and removes an
+// activation's rows: the rows removed keep their storage (texts, histories)
+// for the next ones, and a row made again from the source it was last made
+// from keeps its name, type and module as they are.
+class VariableStore {
+ public:
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  StoreRow& operator[](size_t i) { return rows_[i]; }
+  const StoreRow& operator[](size_t i) const { return rows_[i]; }
+  StoreRow* data() { return rows_.data(); }
+  const StoreRow* data() const { return rows_.data(); }
+  StoreRow* begin() { return rows_.data(); }
+  StoreRow* end() { return rows_.data() + size_; }
+  const StoreRow* begin() const { return rows_.data(); }
+  const StoreRow* end() const { return rows_.data() + size_; }
+  StoreRow& back() { return rows_[size_ - 1]; }
+  const StoreRow& back() const { return rows_[size_ - 1]; }
+
+  // A new last row, empty as StoreRow{} is.
+  StoreRow& emplace_back() { return next({}, false); }
+  void push_back(StoreRow row) { next({}, false) = std::move(row); }
+  // A new last row made from `source`: its name, type and module are set
+  // already when named comes back true, and empty otherwise; the rest is empty.
+  StoreRow& emplace_back(StoreRowSource source, bool& named);
+  StoreRowSource sourceOf(size_t i) const { return sources_[i]; }
+
+  // Fewer rows keep the others' storage; more rows are empty ones.
+  void resize(size_t n);
+  // No rows, and no storage kept: a new run starts.
+  void clear();
+
+ private:
+  StoreRow& next(StoreRowSource source, bool keepNames);
+
+  std::vector<StoreRow> rows_;  // rows_[size_..] are kept for their storage
+  std::vector<StoreRowSource> sources_;
+  size_t size_ = 0;
+};
 
 }  // namespace kyps
