@@ -11,7 +11,7 @@ void emptyRow(StoreRow& row, bool keepNames)
     row.Type.clear();
     row.Module.clear();
   }
-  row.Value = std::string_view();
+  row.Value.clear();
   row.History.clear();
   row.Param.clear();
   row.kind = StoreRowKind::Variable;

@@ -1,6 +1,7 @@
 #include "variable_store.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "activation_cells.h"
 #include "core/arrays.h"
@@ -24,17 +25,13 @@ TQuickSymArr& innermostIndex(Session& s)
   return s.quickIndex.at(static_cast<size_t>(s.currentActivation) - 1);
 }
 
-// key: the name in accent-stripped capitals.
-void addKeyToIndex(Session& s, const Text& key, int row)
+// key: the name in accent-stripped capitals, a Text.
+template <typename Key>
+void addKeyToIndex(Session& s, Key&& key, int row)
 {
   TQuickSymArr& index = innermostIndex(s);
-  index.names.push_back({key, row});
+  index.names.emplace_back(std::forward<Key>(key), row);
   index.names[0].row = static_cast<int>(index.names.size()) - 1;
-}
-
-void addToIndex(Session& s, const Text& name, int row)
-{
-  addKeyToIndex(s, Normalised(name), row);
 }
 
 void select(Session& s, int first, int last, int firstColumn, int lastColumn)
@@ -71,8 +68,8 @@ void findSymbols(Session& s, int r)
 }
 
 // A formal parameter (its name in accent-stripped capitals) takes its
-// argument's value and text.
-bool bind(Session& s, CallFrame& frame, StoreRow& entry, const Text& name)
+// argument's value and text; a procedure's is drawn apart.
+bool bind(Session& s, CallFrame& frame, StoreRow& entry, const Text& name, bool procedure)
 {
   const auto after = std::upper_bound(frame.formals.begin(), frame.formals.end(), name,
                                       [](const Text& n, const auto& formal) { return n < formal.first; });
@@ -82,7 +79,7 @@ bool bind(Session& s, CallFrame& frame, StoreRow& entry, const Text& name)
   entry.Value = arg.Value;
   entry.Param = arg.Actual;
   entry.boundArgument = it->second;
-  entry.procedureParameter = frame.Kind == CP("ΔΙΑΔΙΚΑΣΙΑ");
+  entry.procedureParameter = procedure;
   if (!entry.Value.empty()) TraceStepOf(s, frame, entry.Name, entry.Value, true);
   return true;
 }
@@ -95,6 +92,7 @@ void ExecuteDeclaration(Session& s, int r)
   const ExecRow& x = Exec(s).rows[r];
   CallFrame& frame = s.calls.frames.back();
   const bool subprogram = frame.Kind != CP("ΠΡΟΓΡΑΜΜΑ");
+  const bool procedure = subprogram && frame.Kind == CP("ΔΙΑΔΙΚΑΣΙΑ");
   const int first = static_cast<int>(s.symtable2.size());
   bool lastBound = false;
   for (int k = 0; k < x.symbolCount; ++k) {
@@ -107,7 +105,7 @@ void ExecuteDeclaration(Session& s, int r)
       entry.Type = x.symbolTypes[static_cast<size_t>(k)];
       entry.Module = frame.Name;
     }
-    lastBound = subprogram && bind(s, frame, entry, key);
+    lastBound = subprogram && bind(s, frame, entry, key, procedure);
     addKeyToIndex(s, key, static_cast<int>(s.symtable2.size()) - 1);
   }
   s.ui->variablesChanged();
@@ -163,8 +161,10 @@ bool completeAsBefore(Session& s, const CallFrame& frame, TQuickSymArr& index)
     index.names[i].name = module.sortedNames[i].name;
     index.names[i].row = module.sortedNames[i].row + frame.FrameRow;
   }
-  index.arrays = module.arrays;
-  for (size_t i = 1; i < index.arrays.size(); ++i) index.arrays[i].row += frame.FrameRow;
+  if (module.arrays.size() > 1) {  // entry 0 alone is the module's name as the level began
+    index.arrays = module.arrays;
+    for (size_t i = 1; i < index.arrays.size(); ++i) index.arrays[i].row += frame.FrameRow;
+  }
   return true;
 }
 
@@ -326,7 +326,7 @@ void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view he
       result.Type = singular(frame.ResultType);
       result.Module = frame.Name;
     }
-    addToIndex(s, frame.Name, frame.FrameRow + 1);
+    addKeyToIndex(s, Normalised(frame.Name), frame.FrameRow + 1);
     select(s, frame.FrameRow + 1, frame.FrameRow + 1, 1, 3);
   }
   s.ui->variablesChanged();

@@ -46,6 +46,14 @@ class StoredValue {
     integer_ = value;
   }
 
+  // No value; the text keeps its storage for the next one.
+  void clear()
+  {
+    text_.clear();
+    reading_ = Reading::Unread;
+    textLater_ = false;
+  }
+
   const Text& text() const
   {
     if (textLater_) writeLater();
