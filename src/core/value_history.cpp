@@ -61,17 +61,6 @@ void ValueHistory::writeNumbers() const
   oldest_ = 0;
 }
 
-void ValueHistory::clear()
-{
-  text_.clear();
-  start_ = 0;
-  lengths_.clear();
-  first_ = 0;
-  numbers_.clear();
-  oldest_ = 0;
-  dropped_ = false;
-}
-
 std::string_view ValueHistory::text() const
 {
   writeNumbers();

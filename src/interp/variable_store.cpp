@@ -67,14 +67,27 @@ void findSymbols(Session& s, int r)
   InternalRunError(s, row.Line, "no SymTable1 rows for the declaration of " + Text(name));
 }
 
+// The latest formal of that name, null when there is none. A module's few
+// formals are looked at from the last one.
+const std::pair<Text, int>* latestFormal(const std::vector<std::pair<Text, int>>& formals, const Text& name)
+{
+  constexpr size_t kFew = 8;
+  if (formals.size() <= kFew) {
+    for (size_t i = formals.size(); i-- > 0;)
+      if (SameBytes(formals[i].first, name)) return &formals[i];
+    return nullptr;
+  }
+  const auto after = std::upper_bound(formals.begin(), formals.end(), name,
+                                      [](const Text& n, const auto& formal) { return n < formal.first; });
+  return after == formals.begin() || after[-1].first != name ? nullptr : &after[-1];
+}
+
 // A formal parameter (its name in accent-stripped capitals) takes its
 // argument's value and text; a procedure's is drawn apart.
 bool bind(Session& s, CallFrame& frame, StoreRow& entry, const Text& name, bool procedure)
 {
-  const auto after = std::upper_bound(frame.formals.begin(), frame.formals.end(), name,
-                                      [](const Text& n, const auto& formal) { return n < formal.first; });
-  if (after == frame.formals.begin() || after[-1].first != name) return false;
-  const auto it = after - 1;  // the latest formal of that name
+  const std::pair<Text, int>* it = latestFormal(frame.formals, name);
+  if (!it) return false;
   const Tparam& arg = frame.args.entries.at(static_cast<size_t>(it->second));
   entry.Value = arg.Value;
   entry.Param = arg.Actual;
@@ -91,8 +104,9 @@ void ExecuteDeclaration(Session& s, int r)
   findSymbols(s, r);
   const ExecRow& x = Exec(s).rows[r];
   CallFrame& frame = s.calls.frames.back();
-  const bool subprogram = frame.Kind != CP("ΠΡΟΓΡΑΜΜΑ");
-  const bool procedure = subprogram && frame.Kind == CP("ΔΙΑΔΙΚΑΣΙΑ");
+  const Op module = Exec(s).ops[static_cast<size_t>(frame.FirstRow)];  // its header row, of the frame's kind
+  const bool subprogram = module != Op::Program;
+  const bool procedure = module == Op::Procedure;
   const int first = static_cast<int>(s.symtable2.size());
   bool lastBound = false;
   for (int k = 0; k < x.symbolCount; ++k) {
@@ -319,7 +333,7 @@ void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view he
     header.Module = frame.Name;
   }
   select(s, frame.FrameRow, frame.FrameRow, 1, 1);
-  if (frame.Kind == CP("ΣΥΝΑΡΤΗΣΗ")) {
+  if (Exec(s).ops[static_cast<size_t>(frame.FirstRow)] == Op::Function) {
     StoreRow& result = s.symtable2.emplace_back({StoreRowKind::Result, frame.FirstRow}, named);
     if (!named) {
       result.Name = frame.Name;

@@ -21,7 +21,17 @@ class ValueHistory {
   // The same for a value whose text is the integer's decimal digits, as
   // AppendInteger writes them.
   void appendInteger(std::int64_t value);
-  void clear();  // no entries; the storage stays for the next ones
+  // No entries; the storage stays for the next ones.
+  void clear()
+  {
+    text_.clear();
+    start_ = 0;
+    lengths_.clear();
+    first_ = 0;
+    numbers_.clear();
+    oldest_ = 0;
+    dropped_ = false;
+  }
 
   bool empty() const { return size() == 0; }
   size_t size() const { return lengths_.size() - first_ + numbers_.size(); }

@@ -17,7 +17,7 @@ enum class StoreRowKind {
   Constant,  // drawn in italics
 };
 
-// A field added here is emptied in VariableStore's kept rows too (emptyRow).
+// A field added here is emptied in VariableStore's kept rows too (next).
 struct StoreRow {
   Text Name;               // column 1: "Α", an element designator "Π[2,3]", or a header's text
   StoredValue Value;       // column 2: typed text value; empty while nothing has been assigned
@@ -63,7 +63,13 @@ class VariableStore {
   void push_back(StoreRow row) { next({}, false) = std::move(row); }
   // A new last row made from `source`: its name, type and module are set
   // already when named comes back true, and empty otherwise; the rest is empty.
-  StoreRow& emplace_back(StoreRowSource source, bool& named);
+  StoreRow& emplace_back(StoreRowSource source, bool& named)
+  {
+    named = size_ < rows_.size() && sources_[size_] == source && source.from >= 0;
+    StoreRow& row = next(source, named);
+    row.kind = source.kind;
+    return row;
+  }
   StoreRowSource sourceOf(size_t i) const { return sources_[i]; }
 
   // Fewer rows keep the others' storage; more rows are empty ones.
@@ -72,7 +78,30 @@ class VariableStore {
   void clear();
 
  private:
-  StoreRow& next(StoreRowSource source, bool keepNames);
+  // The row at size_, as StoreRow{} would be in the storage it has (but
+  // for its name, type and module when keepNames), which it then ends.
+  StoreRow& next(StoreRowSource source, bool keepNames)
+  {
+    if (size_ == rows_.size()) {
+      rows_.emplace_back();
+      sources_.push_back(source);
+      return rows_[size_++];
+    }
+    StoreRow& row = rows_[size_];
+    if (!keepNames) {
+      row.Name.clear();
+      row.Type.clear();
+      row.Module.clear();
+    }
+    row.Value.clear();
+    row.History.clear();
+    row.Param.clear();
+    row.kind = StoreRowKind::Variable;
+    row.procedureParameter = false;
+    row.boundArgument = 0;
+    sources_[size_++] = source;
+    return row;
+  }
 
   std::vector<StoreRow> rows_;  // rows_[size_..] are kept for their storage
   std::vector<StoreRowSource> sources_;
