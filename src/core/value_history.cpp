@@ -6,7 +6,7 @@ namespace kyps {
 
 void ValueHistory::append(std::string_view value)
 {
-  writeNumbers();
+  if (!numbers_.empty()) writeNumbers();
   if (!empty()) text_ += ',';
   text_ += value;
   lengths_.push_back(static_cast<std::uint32_t>(value.size()));

@@ -328,7 +328,7 @@ void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view he
 {
   bool named = false;
   StoreRow& header = s.symtable2.emplace_back({StoreRowKind::Header, frame.FirstRow}, named);
-  if (!named || header.Name != headerText) {
+  if (!named || !SameBytes(header.Name, headerText)) {
     header.Name = headerText;
     header.Module = frame.Name;
   }
