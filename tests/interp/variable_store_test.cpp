@@ -80,10 +80,14 @@ TEST_F(Store, RowsOfReturnedActivationsLeaveNothingBehind)
       "ΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ");
   Vimatika_Action(s);
   std::vector<std::string> deepest;
+  int deepestArray = 0, deepestValue = 0;
   while (s.run.ExecActive && s.run.CurrentLine != 26) {  // Κ's last statement
     Vimatika_Action(s);
-    if (s.quickIndex.size() == 4 && s.run.CurrentLine == 17 && deepest.empty())  // Φ(0) at its ΑΛΛΙΩΣ
+    if (s.quickIndex.size() == 4 && s.run.CurrentLine == 17 && deepest.empty()) {  // Φ(0) at its ΑΛΛΙΩΣ
       deepest = tableOf(s);
+      deepestArray = s.quickIndex[3].arrays.back().row;
+      deepestValue = FindStoreRow(s, 4, G("ν"));
+    }
   }
   const std::vector<std::string> function = {"ΣΥΝΑΡΤΗΣΗ  Φ(ν)|||Φ||", "Φ~||ΑΚΕΡΑΙΑ|Φ||", "Μ*|3|ΑΚΕΡΑΙΑ|Φ||"};
   std::vector<std::string> expected = {"ΠΡΟΓΡΑΜΜΑ  Τ|||Τ||", "α||ΑΚΕΡΑΙΑ|Τ||"};
@@ -94,6 +98,8 @@ TEST_F(Store, RowsOfReturnedActivationsLeaveNothingBehind)
                                      "Π[1]||ΑΚΕΡΑΙΑ|Φ||", "Π[2]|" + n + "|ΑΚΕΡΑΙΑ|Φ|" + n + "|"});
   }
   EXPECT_EQ(deepest, expected);
+  EXPECT_EQ(deepestArray, 19);  // Π[2] of Φ(0), found as the module's last activation sorted it
+  EXPECT_EQ(deepestValue, 17);
   EXPECT_EQ(tableOf(s),
             (std::vector<std::string>{"ΠΡΟΓΡΑΜΜΑ  Τ|||Τ||", "α|6|ΑΚΕΡΑΙΑ|Τ|6|", "ΔΙΑΔΙΚΑΣΙΑ  Κ(χ)|||Κ||",
                                       "χ~|6|ΑΚΕΡΑΙΑ|Κ||α", "ψ|6|ΑΚΕΡΑΙΑ|Κ|6|"}));
