@@ -46,6 +46,10 @@ class StoredValue {
     integer_ = value;
   }
 
+  // The integer alone, when its decimal text is the value's and has not
+  // been written yet.
+  const std::int64_t* unwrittenInteger() const { return textLater_ ? &integer_ : nullptr; }
+
   const Text& text() const
   {
     if (textLater_) writeLater();
