@@ -8,6 +8,7 @@
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/modules.h"
+#include "core/text/bytes.h"
 #include "core/text/charclass.h"
 #include "evaluation.h"
 #include "exec_state.h"
@@ -26,14 +27,6 @@ int rowNumber(const Text& cell)
 {
   const auto n = ReadInteger(TrimmedView(cell));
   return n ? static_cast<int>(*n) : 0;
-}
-
-// The arguments of a ΚΑΛΕΣΕ stand on the parameter rows that follow it.
-void callArguments(const Session& s, int r, std::vector<std::string_view>& texts)
-{
-  texts.clear();
-  for (int a = r + 1; a <= s.StrucTable2.count() && s.StrucTable2[a].Cmd == CP("Π_ΠΑΡΑΜΕΤΡΟΣ"); ++a)
-    texts.push_back(s.StrucTable2[a].p1);
 }
 
 // The list of argument texts, with the storage of the latest call's (a call
@@ -125,6 +118,21 @@ ModuleActivations& describedModule(Session& s, int h, const ExecRow& x)
   return module;
 }
 
+// An argument's final value goes into the caller's variable, its history
+// and the trace; an integer written as a number stays one.
+void copyBack(Session& s, StoreRow& target, const Tparam& entry)
+{
+  target.Value = entry.Value;
+  std::int64_t n = 0;
+  if (entry.Value.integerText(n)) {
+    target.History.appendInteger(n);
+    TraceStepInteger(s, entry.Actual, n, true);
+  } else {
+    target.History.append(entry.Value);
+    TraceStep(s, entry.Actual, entry.Value, true);
+  }
+}
+
 // A frame for a new activation, with the storage of one that returned.
 CallFrame& pushFrame(Session& s)
 {
@@ -182,9 +190,8 @@ bool ExecuteCall(Session& s, int r)
   const int h = rowNumber(s.StrucTable2[r].leap1);
   if (h < 1 || h > s.StrucTable2.count() || Exec(s).rows[h].op != Op::Procedure)
     InternalRunError(s, s.StrucTable2[r].Line, "ΚΑΛΕΣΕ without the row of its procedure's header");
-  ArgumentTexts arguments(s);
-  callArguments(s, r, arguments.texts);
-  if (!CollectArguments(s, arguments.texts, s.calls.args)) return false;
+  if (!CollectCallArguments(s, r, s.calls.args)) return false;
+  PutBackArgumentTexts(s, r);
   s.StrucTable2[h].leap1 = std::to_string(r);
   GoBefore(s, h);
   return true;
@@ -273,14 +280,12 @@ void ReturnFromProcedure(Session& s, int /*r*/)
     const int read = k < static_cast<int>(args.row.size()) ? args.row[static_cast<size_t>(k)] : -1;
     const bool stands = s.parse.quickEvaluation && read >= 0 &&
                         static_cast<size_t>(read) < s.symtable2.size() &&
-                        s.symtable2[static_cast<size_t>(read)].Name == entry.Actual;
+                        SameBytes(s.symtable2[static_cast<size_t>(read)].Name, entry.Actual);
     const int row = stands ? read : FindStoreRow(s, s.currentActivation, entry.Actual);
     if (row < 0) continue;
     StoreRow& target = s.symtable2[static_cast<size_t>(row)];
     if (target.kind == StoreRowKind::Constant || target.kind == StoreRowKind::Header) continue;
-    target.Value = entry.Value;
-    target.History.append(entry.Value);
-    TraceStep(s, entry.Actual, entry.Value, true);
+    copyBack(s, target, entry);
     if (s.storeOptions.showChanges) s.ui->variablesSelected(row, row, 2, 2);
   }
   s.ui->variablesChanged();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "kept_arguments.h"
 
 namespace kyps {
 
@@ -125,6 +126,7 @@ struct ExecState {
   std::vector<Op> ops;
   std::vector<int> lines;
   std::vector<SavedRowCells> pristine;  // the cells of every row before the run
+  std::vector<KeptArguments> callArguments;  // by row: what each ΚΑΛΕΣΕ that ran keeps
   std::int64_t executedRows = 0;
   std::int64_t ticks = 0;
 };
