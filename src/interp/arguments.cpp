@@ -69,8 +69,8 @@ Tparam& addEntry(ArgumentList& out, int position, int row, std::string_view actu
   Tparam& entry = at < out.entries.size() ? out.entries[at] : out.entries.emplace_back();
   entry.Name.clear();
   entry.Type.clear();
-  if (!SameBytes(entry.Actual, actual)) entry.Actual = actual;
-  entry.Mark = mark;
+  if (!SameBytes(entry.Actual, actual)) entry.Actual = actual;  // most often the latest call's
+  if (!SameBytes(entry.Mark, mark)) entry.Mark = mark;
   out.position.push_back(position);
   return entry;
 }
@@ -172,6 +172,17 @@ KeptArguments& keptOf(Session& s, int r)
   return kept;
 }
 
+// The argument rows a function's result was put into get their own texts back.
+void putBackTexts(Session& s, const KeptArguments& kept)
+{
+  for (const KeptArgument& a : kept.arguments) {
+    StrucRow2& row = s.StrucTable2[a.row];
+    if (row.leap3.empty()) continue;  // no result was put into it
+    if (!SameBytes(row.p1, row.leap3)) row.p1 = row.leap3;
+    row.leap3.clear();
+  }
+}
+
 // The row a name was read from before, when the row at its place in this
 // activation still bears the name; -1 otherwise.
 int keptRow(const Session& s, const KeptArgument& a, int frameRow)
@@ -238,17 +249,8 @@ bool CollectCallArguments(Session& s, int r, ArgumentList& out)
     }
     addVariable(s, out, position, row);
   }
+  putBackTexts(s, kept);
   return finish(out, true);
-}
-
-void PutBackArgumentTexts(Session& s, int r)
-{
-  for (const KeptArgument& a : keptOf(s, r).arguments) {
-    StrucRow2& row = s.StrucTable2[a.row];
-    if (row.leap3.empty()) continue;  // no result was put into it
-    if (!SameBytes(row.p1, row.leap3)) row.p1 = row.leap3;
-    row.leap3.clear();
-  }
 }
 
 }  // namespace kyps

@@ -20,12 +20,10 @@ bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, Ar
                       std::span<const Text> values = {});
 
 // The same for the ΚΑΛΕΣΕ of row r, from the texts of its parameter rows as
-// they stand. The row keeps each text's shape, and where a name's variable
-// stood in the activation: while the row there bears the variable's name,
-// the store is not searched again.
+// they stand; once the list is complete, the rows a function's result was
+// put into get their own texts back. The row keeps each text's shape, and
+// where a name's variable stood in the activation: while the row there
+// bears the variable's name, the store is not searched again.
 bool CollectCallArguments(Session& s, int r, ArgumentList& out);
-// The parameter rows of the ΚΑΛΕΣΕ of row r get back the texts a function's
-// result was put into, once the call's arguments are complete.
-void PutBackArgumentTexts(Session& s, int r);
 
 }  // namespace kyps

@@ -118,19 +118,38 @@ ModuleActivations& describedModule(Session& s, int h, const ExecRow& x)
   return module;
 }
 
+// Whether a text is an integer's digits as AppendInteger writes them: no
+// sign but "-", no leading zero, no "-0".
+bool plainDigits(std::string_view t)
+{
+  size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+  if (i == t.size()) return false;
+  if (t[i] == '0') return t.size() == 1;
+  for (; i < t.size(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
+  return true;
+}
+
+// Whether a value's text is an integer's decimal digits, and which; the
+// value keeps its reading for the next.
+bool integerDigits(const StoredValue& value, std::int64_t& n)
+{
+  if (value.integerText(n)) return true;
+  return StoredInteger(value, n) && plainDigits(value.text());
+}
+
 // An argument's final value goes into the caller's variable, its history
-// and the trace; an integer written as a number stays one.
+// (an integer as the number) and the trace.
 void copyBack(Session& s, StoreRow& target, const Tparam& entry)
 {
-  target.Value = entry.Value;
   std::int64_t n = 0;
-  if (entry.Value.integerText(n)) {
+  const bool integer = integerDigits(entry.Value, n);
+  target.Value = entry.Value;
+  if (integer)
     target.History.appendInteger(n);
-    TraceStepInteger(s, entry.Actual, n, true);
-  } else {
+  else
     target.History.append(entry.Value);
-    TraceStep(s, entry.Actual, entry.Value, true);
-  }
+  TraceStep(s, entry.Actual, entry.Value, true);
 }
 
 // A frame for a new activation, with the storage of one that returned.
@@ -180,18 +199,21 @@ void popIndexLevel(Session& s)
 void popFrame(Session& s)
 {
   s.calls.frames.pop_back();
-  s.currentModule = s.calls.frames.empty() ? Text() : s.calls.frames.back().Name;
+  if (s.calls.frames.empty())
+    s.currentModule.clear();
+  else
+    s.currentModule = s.calls.frames.back().Name;
 }
 
 }  // namespace
 
 bool ExecuteCall(Session& s, int r)
 {
-  const int h = rowNumber(s.StrucTable2[r].leap1);
-  if (h < 1 || h > s.StrucTable2.count() || Exec(s).rows[h].op != Op::Procedure)
+  const ExecState& e = Exec(s);
+  const int h = e.rows[static_cast<size_t>(r)].leap1;
+  if (h < 1 || h > s.StrucTable2.count() || e.rows[static_cast<size_t>(h)].op != Op::Procedure)
     InternalRunError(s, s.StrucTable2[r].Line, "ΚΑΛΕΣΕ without the row of its procedure's header");
   if (!CollectCallArguments(s, r, s.calls.args)) return false;
-  PutBackArgumentTexts(s, r);
   s.StrucTable2[h].leap1 = std::to_string(r);
   GoBefore(s, h);
   return true;
