@@ -203,7 +203,7 @@ ArgumentShape ClassifyArgument(std::string_view t)
   return closingBracket(t, open) == t.size() - 1 ? ArgumentShape::Element : ArgumentShape::Expression;
 }
 
-bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out,
+bool CollectArguments(Session& s, std::span<const Text> texts, ArgumentList& out,
                       std::span<const Text> values)
 {
   startList(out, texts.size());

@@ -16,7 +16,7 @@ ArgumentShape ClassifyArgument(std::string_view trimmed);
 // entry per element, in row-major order, marked "#yes#"; an expression is
 // evaluated, unless `values` holds its value already (non-empty at its
 // place). False when an expression handed a function's call over.
-bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out,
+bool CollectArguments(Session& s, std::span<const Text> texts, ArgumentList& out,
                       std::span<const Text> values = {});
 
 // The same for the ΚΑΛΕΣΕ of row r, from the texts of its parameter rows as

@@ -29,17 +29,6 @@ int rowNumber(const Text& cell)
   return n ? static_cast<int>(*n) : 0;
 }
 
-// The list of argument texts, with the storage of the latest call's (a call
-// inside this one, should there be any, takes none).
-struct ArgumentTexts {
-  explicit ArgumentTexts(Session& s) : s(s), texts(std::move(s.calls.argumentTexts)) { texts.clear(); }
-  ~ArgumentTexts() { s.calls.argumentTexts = std::move(texts); }
-  ArgumentTexts(const ArgumentTexts&) = delete;
-  ArgumentTexts& operator=(const ArgumentTexts&) = delete;
-  Session& s;
-  std::vector<std::string_view> texts;
-};
-
 std::vector<Text> functionArguments(std::string_view callText)
 {
   const Text list = FunctionParams(callText);
@@ -222,22 +211,19 @@ bool ExecuteCall(Session& s, int r)
 void EvaluateCustomFunction(Session& s, const Text& callText, const KnownArguments* known)
 {
   if (s.calls.handedOver) return;  // one call at a time; the others after it has returned
-  const std::string_view name = TrimmedView(std::string_view(callText).substr(0, callText.find('(')));
-  const Tmodule* m = known && known->function ? known->function : FindModule(s, name);
-  if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ"))
-    InternalRunError(s, s.run.CurrentLine, "a call of " + Text(name) + ", which is no function");
+  const Tmodule* m = known && known->function ? known->function : nullptr;
+  if (!m) {
+    const std::string_view name = TrimmedView(std::string_view(callText).substr(0, callText.find('(')));
+    m = FindModule(s, name);
+    if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ"))
+      InternalRunError(s, s.run.CurrentLine, "a call of " + Text(name) + ", which is no function");
+  }
   const int h = m->FirstRow - 1;
   const int calling = s.run.CurrentRow;
   s.StrucTable2[h].leap1 = std::to_string(calling);
   std::vector<Text> split;
-  ArgumentTexts arguments(s);
-  std::vector<std::string_view>& texts = arguments.texts;
-  if (known) {
-    texts.assign(known->texts.begin(), known->texts.end());
-  } else {
-    split = functionArguments(callText);
-    texts.assign(split.begin(), split.end());
-  }
+  if (!known) split = functionArguments(callText);
+  const std::span<const Text> texts = known ? known->texts : std::span<const Text>(split);
   if (!CollectArguments(s, texts, s.calls.args, known ? known->values : std::span<const Text>()))
     InternalRunError(s, s.run.CurrentLine, "a function's argument handed another call over");
   s.calls.pending.push_back(callText);
