@@ -406,6 +406,12 @@ int innermostFrameRow(const Session& s)
   return s.calls.frames.back().FrameRow;
 }
 
+void keepKind(QuickStep::Found& f, const StoreRow& row)
+{
+  f.kind = KindOf(PluralStoreType(row.Type));
+  f.rowType = row.Type;
+}
+
 // Another activation of a module lays its rows out as the last one did: a
 // variable found in one is at the same distance from the header row of the
 // next, when the row there bears its name. Names are unique in an
@@ -416,9 +422,14 @@ bool foundAgain(const Session& s, const QuickStep& st, QuickStep::Found& f, int 
   if (st.op != Op::Variable || f.row < 0 || f.frameRow < 0 || frameRow < 0 || f.row < f.frameRow)
     return false;
   const size_t at = static_cast<size_t>(f.row - f.frameRow + frameRow);
-  if (at >= s.symtable2.size() || !SameName(s.symtable2[at].Name, st.name)) return false;
+  if (at >= s.symtable2.size()) return false;
+  const StoreRow& row = s.symtable2[at];
+  if (!SameBytes(row.Name, f.rowName)) {
+    if (!SameName(row.Name, st.name)) return false;
+    f.rowName = row.Name;
+  }
+  if (!SameBytes(row.Type, f.rowType)) keepKind(f, row);
   f.row = static_cast<int>(at);
-  f.kind = KindOf(PluralStoreType(s.symtable2[at].Type));
   f.frameRow = frameRow;
   return true;
 }
@@ -442,7 +453,8 @@ void findAgain(const Session& s, const QuickStep& st, const TQuickSymArr& index)
     findArray(s, st.name, f);
   } else if (const StoreRow* row = FindScalarInStore(s, st.name)) {
     f.row = rowOf(s, row);
-    f.kind = KindOf(PluralStoreType(row->Type));
+    f.rowName = row->Name;
+    keepKind(f, *row);
   }
 }
 

@@ -65,6 +65,10 @@ struct QuickStep {
     int frameRow = -1;                // the header row of the activation's block then
     Kind kind = Kind::Other;          // the row's type
     std::vector<std::int64_t> sizes;  // an array's
+    // A variable's row's name and type words as they stood: a row of another
+    // activation that bears the same bytes needs neither compared as names
+    // nor its type read again.
+    Text rowName, rowType;
   };
   mutable Found found;
 };

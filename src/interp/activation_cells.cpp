@@ -62,14 +62,11 @@ bool unchanged(const StrucRow2& row, const SavedRowCells& c, std::uint8_t cells 
 }
 
 // Statements rewrite the cells of these rows only: the branch marks (p4) of
-// the rows of ΑΝ, the selector (p3) and marks of the rows of ΕΠΙΛΕΞΕ, and any
-// cell and its backup of the rows whose cells hold a call, which the call's
-// result is put into. The cells that may differ, none when the row is
-// never rewritten.
-std::uint8_t mayBeRewritten(Op op, const SavedRowCells& c)
+// the rows of ΑΝ, the selector (p3) and marks of the rows of ΕΠΙΛΕΞΕ, written
+// on every pass, and the cells of the rows that hold a call, with their
+// backups, which the call's result is put into (as SubstituteResult does).
+std::uint8_t markCells(Op op)
 {
-  for (const Text* cell : {&c.p1, &c.p2, &c.p3, &c.p4})
-    if (cell->find('(') != Text::npos) return kAllCells;
   switch (op) {
     case Op::If:
     case Op::ElseIf:
@@ -86,11 +83,31 @@ std::uint8_t mayBeRewritten(Op op, const SavedRowCells& c)
   }
 }
 
+std::uint8_t resultCells(Op op, const SavedRowCells& c)
+{
+  bool holdsCall = false;
+  for (const Text* cell : {&c.p1, &c.p2, &c.p3, &c.p4}) holdsCall |= cell->find('(') != Text::npos;
+  if (!holdsCall) return 0;
+  switch (op) {
+    case Op::Assign:
+      return kP1 | kP2 | kLeap3 | kBackupTarget;
+    case Op::For:
+      return kAllCells;
+    case Op::Call:  // its arguments stand on the parameter rows that follow
+      return 0;
+    default:
+      return kP1 | kLeap3;
+  }
+}
+
+using RewritableRow = ModuleActivations::RewritableRow;
+
 // Visits the rows of the frame's module whose cells may differ from the
-// cells as the checks left them, in order, with the cells that may. The
-// reference evaluation (the quick evaluation off) compares every cell of
-// every row, so that the comparison of the two shows a row that the list
-// missed.
+// cells as the checks left them, in order, with the cells that may: the
+// marks always, the cells a result is put into only while one may be
+// (none at all, when neither). The reference evaluation (the quick
+// evaluation off) compares every cell of every row, so that the comparison
+// of the two shows a row that the list missed.
 template <class Visit>
 void forRewritableRows(Session& s, const CallFrame& frame, Visit visit)
 {
@@ -99,17 +116,18 @@ void forRewritableRows(Session& s, const CallFrame& frame, Visit visit)
     return;
   }
   ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
+  const ExecState& e = Exec(s);
   if (!module.rewritableFound) {
-    const ExecState& e = Exec(s);
-    for (int r = frame.FirstRow; r <= frame.endRow; ++r)
-      if (const std::uint8_t cells = mayBeRewritten(e.rows[r].op, e.pristine[r])) {
-        module.rewritable.push_back(r);
-        module.rewritableCells.push_back(cells);
-      }
+    for (int r = frame.FirstRow; r <= frame.endRow; ++r) {
+      const std::uint8_t marks = markCells(e.rows[r].op), results = resultCells(e.rows[r].op, e.pristine[r]);
+      if (marks | results) module.rewritable.push_back({r, marks, results});
+    }
     module.rewritableFound = true;
   }
-  for (size_t k = 0; k < module.rewritable.size(); ++k)
-    visit(module.rewritable[k], module.rewritableCells[k]);
+  for (const RewritableRow& row : module.rewritable) {
+    const std::uint8_t results = e.resultPutIn[static_cast<size_t>(row.row)] ? row.resultCells : 0;
+    visit(row.row, static_cast<std::uint8_t>(row.markCells | results));
+  }
 }
 
 }  // namespace
@@ -124,11 +142,14 @@ ModuleActivations& ActivationsOf(Session& s, int header)
 void EnterModuleCells(Session& s, CallFrame& frame)
 {
   if (++ActivationsOf(s, frame.FirstRow).active < 2) return;  // not active further down the stack
-  const ExecState& e = Exec(s);
+  ExecState& e = Exec(s);
   frame.keptCallerCells = true;
   forRewritableRows(s, frame, [&](int r, std::uint8_t cells) {
+    if (!cells) return;
     StrucRow2& row = s.StrucTable2[r];
-    if (unchanged(row, e.pristine[r], cells)) return;
+    const bool same = unchanged(row, e.pristine[r], cells);
+    e.resultPutIn[static_cast<size_t>(r)] = 0;  // as the checks left them, now or below
+    if (same) return;
     frame.callerCells.emplace_back(r, takeCells(row));
     setPristine(row, e.pristine[r]);
   });
@@ -138,16 +159,18 @@ void LeaveModuleCells(Session& s, CallFrame& frame)
 {
   --ActivationsOf(s, frame.FirstRow).active;
   if (!frame.keptCallerCells) return;
-  const ExecState& e = Exec(s);
+  ExecState& e = Exec(s);
   auto kept = frame.callerCells.begin();
   forRewritableRows(s, frame, [&](int r, std::uint8_t cells) {
     StrucRow2& row = s.StrucTable2[r];
     if (kept != frame.callerCells.end() && kept->first == r) {
       setCells(row, std::move(kept->second));
+      e.resultPutIn[static_cast<size_t>(r)] = 1;
       ++kept;
-    } else if (!unchanged(row, e.pristine[r], cells)) {
-      setPristine(row, e.pristine[r]);
+      return;
     }
+    if (cells && !unchanged(row, e.pristine[r], cells)) setPristine(row, e.pristine[r]);
+    e.resultPutIn[static_cast<size_t>(r)] = 0;
   });
   frame.callerCells.clear();
   frame.keptCallerCells = false;

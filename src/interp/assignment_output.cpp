@@ -23,6 +23,8 @@ void ExecuteAssign(Session& s, int r)
   if (QuickResult q; QuickCell(s, r, Cell::P2, q)) {
     if (!q.row && !q.truth) {
       PutSymbolInteger(s, *target, q.number, hint);
+    } else if (q.row) {
+      PutSymbolCopy(s, *target, q.row->Value, hint);
     } else {
       std::optional<IntegerText> digits;
       PutSymbolValue(s, *target, QuickText(q, digits), hint);

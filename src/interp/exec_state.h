@@ -127,6 +127,9 @@ struct ExecState {
   std::vector<int> lines;
   std::vector<SavedRowCells> pristine;  // the cells of every row before the run
   std::vector<KeptArguments> callArguments;  // by row: what each ΚΑΛΕΣΕ that ran keeps
+  // Whether a function's result may have been put into a row's cells since
+  // they were last known to be as the checks left them (see activation_cells).
+  std::vector<std::uint8_t> resultPutIn;
   std::int64_t executedRows = 0;
   std::int64_t ticks = 0;
 };

@@ -40,8 +40,10 @@ bool SubstituteResult(Session& s, int r, std::string_view callText, const Text& 
 {
   const Text call = Normalised(callText);
   StrucRow2& row = s.StrucTable2[r];
+  ExecState& e = Exec(s);
+  e.resultPutIn[static_cast<size_t>(r)] = 1;
   bool found = false;
-  switch (Exec(s).rows[r].op) {
+  switch (e.rows[r].op) {
     case Op::Assign:
       found |= substitute(row.p2, row.leap3, call, literal);
       found |= substitute(row.p1, row.backupTarget, call, literal);
@@ -53,8 +55,10 @@ bool SubstituteResult(Session& s, int r, std::string_view callText, const Text& 
       found |= substitute(row.p1, row.backupTarget, call, literal);
       break;
     case Op::Call:  // the arguments stand on the parameter rows that follow
-      for (int a = r + 1; a <= s.StrucTable2.count() && s.StrucTable2[a].Cmd == CP("Π_ΠΑΡΑΜΕΤΡΟΣ"); ++a)
+      for (int a = r + 1; a <= s.StrucTable2.count() && s.StrucTable2[a].Cmd == CP("Π_ΠΑΡΑΜΕΤΡΟΣ"); ++a) {
+        e.resultPutIn[static_cast<size_t>(a)] = 1;
         found |= substitute(s.StrucTable2[a].p1, s.StrucTable2[a].leap3, call, literal);
+      }
       break;
     default:
       found |= substitute(row.p1, row.leap3, call, literal);

@@ -249,6 +249,18 @@ void PutSymbolInteger(Session& s, std::string_view designator, std::int64_t valu
   select(s, row, row, 2, 2);
 }
 
+void PutSymbolCopy(Session& s, std::string_view designator, const StoredValue& value, int* hint)
+{
+  if (const std::int64_t* integer = value.unwrittenInteger()) return PutSymbolInteger(s, designator, *integer, hint);
+  const int row = StoreRowOf(s, designator, hint);
+  StoreRow& r = s.symtable2[static_cast<size_t>(row)];
+  r.History.append(value.text());
+  if (&r.Value != &value) r.Value = value;
+  TraceStep(s, designator, value.text());
+  s.ui->variablesChanged();
+  select(s, row, row, 2, 2);
+}
+
 std::vector<Text> GenerateArrayElements2(std::string_view lastElement)
 {
   const Text name = unArrayed(lastElement);

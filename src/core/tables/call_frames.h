@@ -87,10 +87,15 @@ struct ModuleActivations {
   std::vector<TQuickSym> declaredNames, sortedNames, arrays;
 
   int active = 0;  // its activations under way
-  // The rows of the module whose cells a statement may rewrite, in order;
-  // found at its first recursive entry.
-  std::vector<int> rewritable;
-  std::vector<std::uint8_t> rewritableCells;  // for each, the cells that may differ (bits p1..p4, backups)
+  // The rows of the module whose cells a statement may rewrite, in order,
+  // with the cells that may differ (bits p1..p4, backups): the marks and
+  // selectors, and those a call's result is put into. Found at its first
+  // recursive entry.
+  struct RewritableRow {
+    int row = 0;
+    std::uint8_t markCells = 0, resultCells = 0;
+  };
+  std::vector<RewritableRow> rewritable;
   bool rewritableFound = false;
 };
 

@@ -49,6 +49,10 @@ class StoredValue {
     digits_ = true;
   }
 
+  // The integer alone, when its decimal text is the value's and has not
+  // been written yet.
+  const std::int64_t* unwrittenInteger() const { return textLater_ ? &integer_ : nullptr; }
+
   const Text& text() const
   {
     if (textLater_) writeLater();
