@@ -1,16 +1,13 @@
 #pragma once
 // The arguments of a call, collected in the caller's activation.
+#include <span>
 #include <vector>
 
 #include "core/session.h"
+#include "kept_arguments.h"
 
 namespace kyps {
 
-// What an argument is, read from its structure rather than its look: a
-// name ("α", a whole array "Α", a constant), an element ("Α[ι+1]", whose
-// bracket opened after the name closes the text), or an expression
-// ("Α[1] + Α[2]", "(α)", "ΑΛΗΘΗΣ", "5").
-enum class ArgumentShape { Name, Element, Expression };
 ArgumentShape ClassifyArgument(std::string_view trimmed);
 
 // Builds the argument list from the argument texts: a name or an element
@@ -19,7 +16,14 @@ ArgumentShape ClassifyArgument(std::string_view trimmed);
 // entry per element, in row-major order, marked "#yes#"; an expression is
 // evaluated, unless `values` holds its value already (non-empty at its
 // place). False when an expression handed a function's call over.
-bool CollectArguments(Session& s, const std::vector<std::string_view>& texts, ArgumentList& out,
+bool CollectArguments(Session& s, std::span<const Text> texts, ArgumentList& out,
                       std::span<const Text> values = {});
+
+// The same for the ΚΑΛΕΣΕ of row r, from the texts of its parameter rows as
+// they stand; once the list is complete, the rows a function's result was
+// put into get their own texts back. The row keeps each text's shape, and
+// where a name's variable stood in the activation: while the row there
+// bears the variable's name, the store is not searched again.
+bool CollectCallArguments(Session& s, int r, ArgumentList& out);
 
 }  // namespace kyps

@@ -8,6 +8,7 @@
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/modules.h"
+#include "core/text/bytes.h"
 #include "core/text/charclass.h"
 #include "evaluation.h"
 #include "exec_state.h"
@@ -27,25 +28,6 @@ int rowNumber(const Text& cell)
   const auto n = ReadInteger(TrimmedView(cell));
   return n ? static_cast<int>(*n) : 0;
 }
-
-// The arguments of a ΚΑΛΕΣΕ stand on the parameter rows that follow it.
-void callArguments(const Session& s, int r, std::vector<std::string_view>& texts)
-{
-  texts.clear();
-  for (int a = r + 1; a <= s.StrucTable2.count() && s.StrucTable2[a].Cmd == CP("Π_ΠΑΡΑΜΕΤΡΟΣ"); ++a)
-    texts.push_back(s.StrucTable2[a].p1);
-}
-
-// The list of argument texts, with the storage of the latest call's (a call
-// inside this one, should there be any, takes none).
-struct ArgumentTexts {
-  explicit ArgumentTexts(Session& s) : s(s), texts(std::move(s.calls.argumentTexts)) { texts.clear(); }
-  ~ArgumentTexts() { s.calls.argumentTexts = std::move(texts); }
-  ArgumentTexts(const ArgumentTexts&) = delete;
-  ArgumentTexts& operator=(const ArgumentTexts&) = delete;
-  Session& s;
-  std::vector<std::string_view> texts;
-};
 
 std::vector<Text> functionArguments(std::string_view callText)
 {
@@ -125,6 +107,40 @@ ModuleActivations& describedModule(Session& s, int h, const ExecRow& x)
   return module;
 }
 
+// Whether a text is an integer's digits as AppendInteger writes them: no
+// sign but "-", no leading zero, no "-0".
+bool plainDigits(std::string_view t)
+{
+  size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+  if (i == t.size()) return false;
+  if (t[i] == '0') return t.size() == 1;
+  for (; i < t.size(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
+  return true;
+}
+
+// Whether a value's text is an integer's decimal digits, and which; the
+// value keeps its reading for the next.
+bool integerDigits(const StoredValue& value, std::int64_t& n)
+{
+  if (value.integerText(n)) return true;
+  return StoredInteger(value, n) && plainDigits(value.text());
+}
+
+// An argument's final value goes into the caller's variable, its history
+// (an integer as the number) and the trace.
+void copyBack(Session& s, StoreRow& target, const Tparam& entry)
+{
+  std::int64_t n = 0;
+  const bool integer = integerDigits(entry.Value, n);
+  target.Value = entry.Value;
+  if (integer)
+    target.History.appendInteger(n);
+  else
+    target.History.append(entry.Value);
+  TraceStep(s, entry.Actual, entry.Value, true);
+}
+
 // A frame for a new activation, with the storage of one that returned.
 CallFrame& pushFrame(Session& s)
 {
@@ -172,19 +188,21 @@ void popIndexLevel(Session& s)
 void popFrame(Session& s)
 {
   s.calls.frames.pop_back();
-  s.currentModule = s.calls.frames.empty() ? Text() : s.calls.frames.back().Name;
+  if (s.calls.frames.empty())
+    s.currentModule.clear();
+  else
+    s.currentModule = s.calls.frames.back().Name;
 }
 
 }  // namespace
 
 bool ExecuteCall(Session& s, int r)
 {
-  const int h = rowNumber(s.StrucTable2[r].leap1);
-  if (h < 1 || h > s.StrucTable2.count() || Exec(s).rows[h].op != Op::Procedure)
+  const ExecState& e = Exec(s);
+  const int h = e.rows[static_cast<size_t>(r)].leap1;
+  if (h < 1 || h > s.StrucTable2.count() || e.rows[static_cast<size_t>(h)].op != Op::Procedure)
     InternalRunError(s, s.StrucTable2[r].Line, "ΚΑΛΕΣΕ without the row of its procedure's header");
-  ArgumentTexts arguments(s);
-  callArguments(s, r, arguments.texts);
-  if (!CollectArguments(s, arguments.texts, s.calls.args)) return false;
+  if (!CollectCallArguments(s, r, s.calls.args)) return false;
   s.StrucTable2[h].leap1 = std::to_string(r);
   GoBefore(s, h);
   return true;
@@ -193,22 +211,19 @@ bool ExecuteCall(Session& s, int r)
 void EvaluateCustomFunction(Session& s, const Text& callText, const KnownArguments* known)
 {
   if (s.calls.handedOver) return;  // one call at a time; the others after it has returned
-  const std::string_view name = TrimmedView(std::string_view(callText).substr(0, callText.find('(')));
-  const Tmodule* m = known && known->function ? known->function : FindModule(s, name);
-  if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ"))
-    InternalRunError(s, s.run.CurrentLine, "a call of " + Text(name) + ", which is no function");
+  const Tmodule* m = known && known->function ? known->function : nullptr;
+  if (!m) {
+    const std::string_view name = TrimmedView(std::string_view(callText).substr(0, callText.find('(')));
+    m = FindModule(s, name);
+    if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ"))
+      InternalRunError(s, s.run.CurrentLine, "a call of " + Text(name) + ", which is no function");
+  }
   const int h = m->FirstRow - 1;
   const int calling = s.run.CurrentRow;
   s.StrucTable2[h].leap1 = std::to_string(calling);
   std::vector<Text> split;
-  ArgumentTexts arguments(s);
-  std::vector<std::string_view>& texts = arguments.texts;
-  if (known) {
-    texts.assign(known->texts.begin(), known->texts.end());
-  } else {
-    split = functionArguments(callText);
-    texts.assign(split.begin(), split.end());
-  }
+  if (!known) split = functionArguments(callText);
+  const std::span<const Text> texts = known ? known->texts : std::span<const Text>(split);
   if (!CollectArguments(s, texts, s.calls.args, known ? known->values : std::span<const Text>()))
     InternalRunError(s, s.run.CurrentLine, "a function's argument handed another call over");
   s.calls.pending.push_back(callText);
@@ -273,14 +288,12 @@ void ReturnFromProcedure(Session& s, int /*r*/)
     const int read = k < static_cast<int>(args.row.size()) ? args.row[static_cast<size_t>(k)] : -1;
     const bool stands = s.parse.quickEvaluation && read >= 0 &&
                         static_cast<size_t>(read) < s.symtable2.size() &&
-                        s.symtable2[static_cast<size_t>(read)].Name == entry.Actual;
+                        SameBytes(s.symtable2[static_cast<size_t>(read)].Name, entry.Actual);
     const int row = stands ? read : FindStoreRow(s, s.currentActivation, entry.Actual);
     if (row < 0) continue;
     StoreRow& target = s.symtable2[static_cast<size_t>(row)];
     if (target.kind == StoreRowKind::Constant || target.kind == StoreRowKind::Header) continue;
-    target.Value = entry.Value;
-    target.History.append(entry.Value);
-    TraceStep(s, entry.Actual, entry.Value, true);
+    copyBack(s, target, entry);
     if (s.storeOptions.showChanges) s.ui->variablesSelected(row, row, 2, 2);
   }
   s.ui->variablesChanged();

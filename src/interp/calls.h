@@ -10,7 +10,8 @@ namespace kyps {
 // Recursion deeper than this stops the run with a message.
 inline constexpr int kMaxCallDepth = 50000;
 
-// ΚΑΛΕΣΕ (row r): collects the arguments and goes to the procedure's header.
+// ΚΑΛΕΣΕ (row r): collects the arguments, puts back the argument texts a
+// function's result was put into, and goes to the procedure's header.
 // False when an argument handed a function's call over.
 bool ExecuteCall(Session& s, int r);
 

@@ -62,7 +62,7 @@ Outcome ExecuteRow(Session& s, int r)
       EnterModule(s, r);
       break;
     case Op::Call:
-      if (ExecuteCall(s, r)) RestoreCells(s, r);
+      ExecuteCall(s, r);
       break;
     case Op::EndProcedure:
       ReturnFromProcedure(s, r);

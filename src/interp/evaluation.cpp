@@ -313,10 +313,6 @@ void RestoreCells(Session& s, int r)
       restore(row.p4, row.backupP4, true);
       restore(row.p1, row.backupTarget, true);
       break;
-    case Op::Call:
-      for (int a = r + 1; a <= s.StrucTable2.count() && s.StrucTable2[a].Cmd == CP("Π_ΠΑΡΑΜΕΤΡΟΣ"); ++a)
-        restore(s.StrucTable2[a].p1, s.StrucTable2[a].leap3, false);
-      break;
     default:
       restore(row.p1, row.leap3, false);
       break;

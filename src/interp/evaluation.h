@@ -84,7 +84,8 @@ void GoBefore(Session& s, int t);
 void GoPast(Session& s, int t);
 
 // The statement of row r is complete: every expression cell that a
-// function's result was put into gets its own text back from its backup.
+// function's result was put into gets its own text back from its backup
+// (a ΚΑΛΕΣΕ's parameter rows get theirs from ExecuteCall).
 void RestoreCells(Session& s, int r);
 
 // The offset of a cell: the characters of the line before it, when the

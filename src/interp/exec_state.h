@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "kept_arguments.h"
 
 namespace kyps {
 
@@ -125,6 +126,7 @@ struct ExecState {
   std::vector<Op> ops;
   std::vector<int> lines;
   std::vector<SavedRowCells> pristine;  // the cells of every row before the run
+  std::vector<KeptArguments> callArguments;  // by row: what each ΚΑΛΕΣΕ that ran keeps
   // Whether a function's result may have been put into a row's cells since
   // they were last known to be as the checks left them (see activation_cells).
   std::vector<std::uint8_t> resultPutIn;

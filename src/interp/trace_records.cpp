@@ -18,10 +18,10 @@ void TraceStep(Session& s, std::string_view name, std::string_view value, bool b
   TraceStepOf(s, s.calls.frames.back(), name, value, binding);
 }
 
-void TraceStepInteger(Session& s, std::string_view name, std::int64_t value)
+void TraceStepInteger(Session& s, std::string_view name, std::int64_t value, bool binding)
 {
   if (s.calls.frames.empty()) return;
-  s.trace.appendInteger(s.run.CurrentLine, s.calls.frames.back().traceModule, name, value);
+  s.trace.appendInteger(s.run.CurrentLine, s.calls.frames.back().traceModule, name, value, binding);
 }
 
 }  // namespace kyps

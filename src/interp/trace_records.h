@@ -12,7 +12,7 @@ const Text& OutputMarker();  // "±": an item written, or "<br>" for a line end
 // A record of the innermost activation.
 void TraceStep(Session& s, std::string_view name, std::string_view value, bool binding = false);
 // A record of the innermost activation whose value is an integer's text.
-void TraceStepInteger(Session& s, std::string_view name, std::int64_t value);
+void TraceStepInteger(Session& s, std::string_view name, std::int64_t value, bool binding = false);
 // A record of the given activation.
 void TraceStepOf(Session& s, const CallFrame& frame, std::string_view name, std::string_view value,
                  bool binding = false);

@@ -104,6 +104,26 @@ TEST_F(Calls, TheTraceShowsEntriesReturnsAndBindings)
   EXPECT_EQ(U(s.trace[3].moduleKind), "ΔΙΑΔΙΚΑΣΙΑ");
 }
 
+// The caller's variables take back the texts the procedure left, an
+// integer's digits as well as a real in exponent form, in their histories
+// and in the trace's records of the copy-back.
+TEST_F(Calls, TheCopyBackKeepsTheTextsOfTheValues)
+{
+  run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\n  ΠΡΑΓΜΑΤΙΚΕΣ: ρ\nΑΡΧΗ\n  α <-- 5\n  ρ <-- 1000000000000000.0\n"
+      "  ΚΑΛΕΣΕ Π(α, ρ)\n  ΚΑΛΕΣΕ Π(α, ρ)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+      "ΔΙΑΔΙΚΑΣΙΑ Π(χ, ψ)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: χ\n  ΠΡΑΓΜΑΤΙΚΕΣ: ψ\nΑΡΧΗ\n  χ <-- χ * 10 - 1\n"
+      "  ψ <-- ψ * 10\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ");
+  ASSERT_TRUE(s.error.errorFree);
+  ASSERT_EQ(s.symtable2.size(), 3u);
+  EXPECT_EQ(U(s.symtable2[1].History.text()), "5,49,489");
+  EXPECT_EQ(U(s.symtable2[2].History.text()), "1000000000000000.0,1E16,1E17");
+  std::vector<std::string> copied;
+  for (size_t i = 0; i < s.trace.size(); ++i)
+    if (s.trace[i].binding && s.trace[i].moduleName == G("Τ"))
+      copied.push_back(U(s.trace[i].name) + "=" + U(s.trace[i].value));
+  EXPECT_EQ(copied, (std::vector<std::string>{"α=49", "ρ=1E16", "α=489", "ρ=1E17"}));
+}
+
 TEST_F(Calls, NaiveRecursiveFibonacci)
 {
   run("ΠΡΟΓΡΑΜΜΑ Τ\nΑΡΧΗ\n  ΓΡΑΨΕ Φ(5), Φ(10), Φ(15)\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"

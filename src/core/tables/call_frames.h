@@ -138,8 +138,6 @@ struct CallStack {
   // with the storage of their lists.
   std::vector<TQuickSymArr> spareLevels;
   ArgumentList args;  // built by the latest call
-  // The texts of the latest call's arguments, kept for the storage.
-  std::vector<std::string_view> argumentTexts;
   std::vector<Text> pending;  // texts of function calls handed over and not yet returned
   // Set when the evaluator hands a call over; the statement then leaves the
   // rest of its work for when the function has returned.

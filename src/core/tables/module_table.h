@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "../text/codec.h"
+#include "stored_value.h"
 
 namespace kyps {
 
 struct Tparam {
-  Text Name;    // the formal parameter's name, trimmed
-  Text Value;   // call frames
-  Text Type;    // "ΑΚΕΡΑΙΕΣ", or an array's "Μονοδιάστατος πίνακας 10 ΑΚΕΡΑΙΩΝ"; empty when undeclared
-  Text Actual;  // call frames
-  Text Mark;    // call frames
+  Text Name;          // the formal parameter's name, trimmed
+  StoredValue Value;  // call frames, with the integer of a value written as one
+  Text Type;          // "ΑΚΕΡΑΙΕΣ", or an array's "Μονοδιάστατος πίνακας 10 ΑΚΕΡΑΙΩΝ"; empty when undeclared
+  Text Actual;        // call frames
+  Text Mark;          // call frames
 };
 
 struct Tmodule {

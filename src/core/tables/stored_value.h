@@ -27,6 +27,7 @@ class StoredValue {
   {
     write(text);
     reading_ = Reading::Unread;
+    digits_ = false;
     return *this;
   }
   StoredValue& operator=(const Text& text) { return *this = std::string_view(text); }
@@ -37,6 +38,7 @@ class StoredValue {
     write(text);
     reading_ = Reading::Integer;
     integer_ = value;
+    digits_ = true;
   }
   // The integer alone; its decimal text is the value's text.
   void assignInteger(std::int64_t value)
@@ -44,6 +46,7 @@ class StoredValue {
     textLater_ = true;
     reading_ = Reading::Integer;
     integer_ = value;
+    digits_ = true;
   }
 
   // No value; the text keeps its storage for the next one.
@@ -72,6 +75,14 @@ class StoredValue {
   enum class Reading : std::uint8_t { Unread, Integer, NotInteger };
   Reading reading() const { return reading_; }
   std::int64_t integer() const { return integer_; }
+  // The integer whose decimal digits the text is, when a writer gave it as
+  // one: a copy then goes to the histories and the trace as the number. A
+  // text that merely reads as an integer ("007") gives false.
+  bool integerText(std::int64_t& out) const
+  {
+    out = integer_;
+    return digits_;
+  }
   void keepReading(std::optional<std::int64_t> value) const
   {
     reading_ = value ? Reading::Integer : Reading::NotInteger;
@@ -99,6 +110,7 @@ class StoredValue {
   mutable std::int64_t integer_ = 0;
   mutable Reading reading_ = Reading::Unread;
   mutable bool textLater_ = false;  // text_ is stale: integer_'s text is the value
+  bool digits_ = false;             // the text is integer_'s decimal digits
 };
 
 }  // namespace kyps
