@@ -296,7 +296,6 @@ void PutSymbolInteger(Session& s, std::string_view designator, std::int64_t valu
 
 void PutSymbolCopy(Session& s, std::string_view designator, const StoredValue& value, int* hint)
 {
-  if (const std::int64_t* integer = value.unwrittenInteger()) return PutSymbolInteger(s, designator, *integer, hint);
   const int row = StoreRowOf(s, designator, hint);
   StoreRow& r = s.symtable2[static_cast<size_t>(row)];
   r.History.append(value.text());

@@ -31,8 +31,7 @@ void PutSymbolValue(Session& s, std::string_view designator, std::string_view va
 // only when somebody reads it, in the store or in the trace.
 void PutSymbolInteger(Session& s, std::string_view designator, std::int64_t value, int* hint);
 // PutSymbolValue of another row's value, which keeps what reading it as an
-// integer gave, and whose text is written only when somebody reads it when
-// the other's is not yet.
+// integer gave (a short text is recorded faster than a number).
 void PutSymbolCopy(Session& s, std::string_view designator, const StoredValue& value, int* hint);
 // The row of the innermost activation's variable, as PutSymbolValue finds it:
 // where the hint says, when the row there bears the name, or else searched.

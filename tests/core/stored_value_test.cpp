@@ -43,5 +43,22 @@ TEST(StoredValue, AnyOtherWriteReplacesTheTextNotYetWritten)
   EXPECT_TRUE(v.empty());
 }
 
+// A copy takes an integer's digits as the number only while they are the
+// text: a value emptied or overwritten since is no integer any more.
+TEST(StoredValue, OnlyAnIntegersOwnDigitsAreTakenAsTheNumber)
+{
+  std::int64_t n = 0;
+  StoredValue v;
+  v.assignInteger(42);
+  EXPECT_TRUE(v.integerText(n));
+  EXPECT_EQ(n, 42);
+  v.clear();
+  EXPECT_TRUE(v.empty());
+  EXPECT_FALSE(v.integerText(n));
+  v.assignInteger("7", 7);
+  v = "007";
+  EXPECT_FALSE(v.integerText(n));
+}
+
 }  // namespace
 }  // namespace kyps

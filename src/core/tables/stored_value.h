@@ -55,11 +55,8 @@ class StoredValue {
     text_.clear();
     reading_ = Reading::Unread;
     textLater_ = false;
+    digits_ = false;
   }
-
-  // The integer alone, when its decimal text is the value's and has not
-  // been written yet.
-  const std::int64_t* unwrittenInteger() const { return textLater_ ? &integer_ : nullptr; }
 
   const Text& text() const
   {
