@@ -1,6 +1,7 @@
 #include "calls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "activation_cells.h"
 #include "arguments.h"
@@ -141,6 +142,15 @@ void copyBack(Session& s, StoreRow& target, const Tparam& entry)
   TraceStep(s, entry.Actual, entry.Value, true);
 }
 
+// The subprogram whose header is row h is to be entered from row r.
+void handOver(Session& s, int h, int r)
+{
+  Text& cell = s.StrucTable2[h].leap1;
+  cell.clear();
+  AppendInteger(cell, r);
+  s.calls.callingRow = r;
+}
+
 // A frame for a new activation, with the storage of one that returned.
 CallFrame& pushFrame(Session& s)
 {
@@ -203,7 +213,7 @@ bool ExecuteCall(Session& s, int r)
   if (h < 1 || h > s.StrucTable2.count() || e.rows[static_cast<size_t>(h)].op != Op::Procedure)
     InternalRunError(s, s.StrucTable2[r].Line, "ΚΑΛΕΣΕ without the row of its procedure's header");
   if (!CollectCallArguments(s, r, s.calls.args)) return false;
-  s.StrucTable2[h].leap1 = std::to_string(r);
+  handOver(s, h, r);
   GoBefore(s, h);
   return true;
 }
@@ -220,7 +230,7 @@ void EvaluateCustomFunction(Session& s, const Text& callText, const KnownArgumen
   }
   const int h = m->FirstRow - 1;
   const int calling = s.run.CurrentRow;
-  s.StrucTable2[h].leap1 = std::to_string(calling);
+  handOver(s, h, calling);
   std::vector<Text> split;
   if (!known) split = functionArguments(callText);
   const std::span<const Text> texts = known ? known->texts : std::span<const Text>(split);
@@ -235,7 +245,7 @@ void EnterModule(Session& s, int h)
 {
   const ExecRow& x = Exec(s).rows[h];
   ModuleActivations& module = describedModule(s, h, x);
-  const int calling = rowNumber(s.StrucTable2[h].leap1);
+  const int calling = x.op == Op::Program ? rowNumber(s.StrucTable2[h].leap1) : std::exchange(s.calls.callingRow, 0);
   checkDepth(s, calling > 0 ? s.StrucTable2[calling].Line : s.StrucTable2[h].Line, module.name);
   if (module.traceModule < 0) module.traceModule = s.trace.moduleNumber(module.name, module.kind);
   CallFrame& frame = pushFrame(s);
@@ -258,7 +268,7 @@ void EnterModule(Session& s, int h)
   }
   frame.ReturnRow = calling;
   s.StrucTable2[h].leap1.clear();
-  std::swap(frame.args, s.calls.args);  // the latest call's list takes the frame's old storage
+  frame.args.swap(s.calls.args);  // the latest call's list takes the frame's old storage
   nameFormals(module, frame);
 }
 
@@ -277,7 +287,7 @@ void ReturnFromProcedure(Session& s, int /*r*/)
   CloseActivationBlock(s, f);
   GoPast(s, f.ReturnRow);
   LeaveModuleCells(s, f);
-  std::swap(s.calls.args, f.args);
+  s.calls.args.swap(f.args);
   popFrame(s);
   // Copy-back into the caller's variables, found by name however the
   // argument was spelled (a variable's row as it was read, the caller's

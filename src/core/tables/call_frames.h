@@ -25,6 +25,14 @@ struct ArgumentList {
   std::vector<int> row{-1};
 
   int count() const { return static_cast<int>(entries.size()) - 1; }
+  // Lists handed between a call and its frame on every call: swapped in
+  // place rather than moved through a third list.
+  void swap(ArgumentList& other) noexcept
+  {
+    entries.swap(other.entries);
+    position.swap(other.position);
+    row.swap(other.row);
+  }
 };
 
 // What the evaluator knows of a function's call when it hands it over: the
@@ -145,6 +153,9 @@ struct CallStack {
   // The row a function has just returned into: the statement runs again
   // with the result, which is no new arrival at its line. 0 when none.
   int resumedRow = 0;
+  // The calling row a subprogram's header row is entered from, as the
+  // header's leap1 cell says it in decimal for whoever reads the tables.
+  int callingRow = 0;
   std::vector<ModuleActivations> modules;  // by the module's header row
 };
 
