@@ -1,6 +1,7 @@
 #include "call_results.h"
 
 #include "core/text/bytes.h"
+#include "core/text/integer_text.h"
 #include "exec_state.h"
 #include "expr/parse_expr.h"
 #include "expr/quick_evaluation.h"
@@ -53,12 +54,9 @@ void putIntoText(Session& s, int r, WaitingResults& w)
 bool canonicalInteger(const Text& value, std::int64_t& n)
 {
   const auto read = ReadInteger(value);
-  if (!read) return false;
-  static thread_local Text written;
-  written.clear();
-  AppendInteger(written, *read);
+  if (!read || !IsIntegerTextShape(value)) return false;
   n = *read;
-  return SameBytes(written, value);
+  return true;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/modules.h"
 #include "core/text/bytes.h"
 #include "core/text/charclass.h"
+#include "core/text/integer_text.h"
 #include "evaluation.h"
 #include "exec_state.h"
 #include "expr/value_literal.h"
@@ -108,24 +109,12 @@ ModuleActivations& describedModule(Session& s, int h, const ExecRow& x)
   return module;
 }
 
-// Whether a text is an integer's digits as AppendInteger writes them: no
-// sign but "-", no leading zero, no "-0".
-bool plainDigits(std::string_view t)
-{
-  size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
-  if (i == t.size()) return false;
-  if (t[i] == '0') return t.size() == 1;
-  for (; i < t.size(); ++i)
-    if (t[i] < '0' || t[i] > '9') return false;
-  return true;
-}
-
 // Whether a value's text is an integer's decimal digits, and which; the
 // value keeps its reading for the next.
 bool integerDigits(const StoredValue& value, std::int64_t& n)
 {
   if (value.integerText(n)) return true;
-  return StoredInteger(value, n) && plainDigits(value.text());
+  return StoredInteger(value, n) && IsIntegerTextShape(value.text());
 }
 
 // An argument's final value goes into the caller's variable, its history

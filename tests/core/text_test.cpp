@@ -3,6 +3,7 @@
 
 #include "core/text/bytes.h"
 #include "core/text/charclass.h"
+#include "core/text/integer_text.h"
 #include "core/text/scanning.h"
 #include "core/vocabulary.h"
 #include "support/greek.h"
@@ -188,4 +189,14 @@ TEST(SameBytes, SeesEveryByteOfEveryLength)
       EXPECT_FALSE(kyps::SameBytes(a, b)) << n << " at " << i;
     }
   }
+}
+
+// A value is taken as an integer's own digits only when IntegerText would
+// have written it so; "007" or "+5" stay texts.
+TEST(IntegerText, ShapeOfTheDigitsItWrites)
+{
+  for (const std::int64_t n : {std::int64_t{0}, std::int64_t{7}, std::int64_t{-305}, INT64_MAX, INT64_MIN})
+    EXPECT_TRUE(kyps::IsIntegerTextShape(kyps::IntegerText(n).view())) << n;
+  for (const char* text : {"", "-", "-0", "007", "+5", " 5", "5 ", "1E3", "5.0"})
+    EXPECT_FALSE(kyps::IsIntegerTextShape(text)) << text;
 }

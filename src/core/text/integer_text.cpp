@@ -27,4 +27,14 @@ IntegerText::IntegerText(std::int64_t value)
   begin_ = static_cast<std::uint8_t>(p - digits_);
 }
 
+bool IsIntegerTextShape(std::string_view t)
+{
+  size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+  if (i == t.size()) return false;
+  if (t[i] == '0') return t.size() == 1;
+  for (; i < t.size(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
+  return true;
+}
+
 }  // namespace kyps

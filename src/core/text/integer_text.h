@@ -16,4 +16,9 @@ class IntegerText {
   std::uint8_t begin_;  // where the text starts; an offset, so that a copy stays whole
 };
 
+// Whether a text is written as IntegerText writes an integer: a "-" alone
+// as its sign, no leading zero, no "-0". Whether it is in range is the
+// reader's to say.
+bool IsIntegerTextShape(std::string_view text);
+
 }  // namespace kyps
