@@ -28,6 +28,7 @@ packages=(
   fonts-freefont-ttf
   fonts-liberation2
   libxml2-utils
+  poppler-utils
   python3
 )
 
