@@ -104,8 +104,8 @@ using RewritableRow = ModuleActivations::RewritableRow;
 
 // Visits the rows of the frame's module whose cells may differ from the
 // cells as the checks left them, in order, with the cells that may: the
-// marks always, the cells a result is put into only while one may be
-// (none at all, when neither). The reference evaluation (the quick
+// marks while one may have been written, the cells a result is put into
+// while one may be (none at all, when neither). The reference evaluation (the quick
 // evaluation off) compares every cell of every row, so that the comparison
 // of the two shows a row that the list missed.
 template <class Visit>
@@ -125,8 +125,9 @@ void forRewritableRows(Session& s, const CallFrame& frame, Visit visit)
     module.rewritableFound = true;
   }
   for (const RewritableRow& row : module.rewritable) {
+    const std::uint8_t marks = e.marksWritten[static_cast<size_t>(row.row)] ? row.markCells : 0;
     const std::uint8_t results = e.resultPutIn[static_cast<size_t>(row.row)] ? row.resultCells : 0;
-    visit(row.row, static_cast<std::uint8_t>(row.markCells | results));
+    visit(row.row, static_cast<std::uint8_t>(marks | results));
   }
 }
 
@@ -148,7 +149,7 @@ void EnterModuleCells(Session& s, CallFrame& frame)
     if (!cells) return;
     StrucRow2& row = s.StrucTable2[r];
     const bool same = unchanged(row, e.pristine[r], cells);
-    e.resultPutIn[static_cast<size_t>(r)] = 0;  // as the checks left them, now or below
+    e.resultPutIn[static_cast<size_t>(r)] = e.marksWritten[static_cast<size_t>(r)] = 0;  // as the checks left them, now or below
     if (same) return;
     frame.callerCells.emplace_back(r, takeCells(row));
     setPristine(row, e.pristine[r]);
@@ -165,12 +166,12 @@ void LeaveModuleCells(Session& s, CallFrame& frame)
     StrucRow2& row = s.StrucTable2[r];
     if (kept != frame.callerCells.end() && kept->first == r) {
       setCells(row, std::move(kept->second));
-      e.resultPutIn[static_cast<size_t>(r)] = 1;
+      e.resultPutIn[static_cast<size_t>(r)] = e.marksWritten[static_cast<size_t>(r)] = 1;
       ++kept;
       return;
     }
     if (cells && !unchanged(row, e.pristine[r], cells)) setPristine(row, e.pristine[r]);
-    e.resultPutIn[static_cast<size_t>(r)] = 0;
+    e.resultPutIn[static_cast<size_t>(r)] = e.marksWritten[static_cast<size_t>(r)] = 0;
   });
   frame.callerCells.clear();
   frame.keptCallerCells = false;

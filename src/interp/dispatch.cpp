@@ -44,7 +44,7 @@ void ApplyMarks(Session& s)
     } else if (mark == ignoreNoLeapMark()) {
       const int next = NeededTarget(s, r, e.rows[r].leap1);
       if (e.rows[next].op != Op::EndSelect)
-        table[next].p4 = table[next].Line != table[r].Line ? ignoreMark() : ignoreNoLeapMark();
+        MarkedRow(s, next).p4 = table[next].Line != table[r].Line ? ignoreMark() : ignoreNoLeapMark();
       s.run.CurrentRow = r + 1;
       s.run.CurrentLine = table[r + 1].Line;
     } else {

@@ -130,6 +130,9 @@ struct ExecState {
   // Whether a function's result may have been put into a row's cells since
   // they were last known to be as the checks left them (see activation_cells).
   std::vector<std::uint8_t> resultPutIn;
+  // Whether a branch mark or a selector (p3, p4) has been written into a
+  // row since its cells were last known to be as the checks left them.
+  std::vector<std::uint8_t> marksWritten;
   std::int64_t executedRows = 0;
   std::int64_t ticks = 0;
 };
@@ -141,6 +144,13 @@ ExecState& MakeExecState(Session& s);
 inline ExecState& Exec(Session& s)
 {
   return s.exec ? *s.exec : MakeExecState(s);
+}
+
+// Row r, whose branch mark or selector a statement is about to write.
+inline StrucRow2& MarkedRow(Session& s, int r)
+{
+  Exec(s).marksWritten[static_cast<size_t>(r)] = 1;
+  return s.StrucTable2[r];
 }
 
 // The loop-state flags of the ΓΙΑ rows of the module whose header is row h:

@@ -83,6 +83,7 @@ void BuildExecState(Session& s)
     e.pristine[r] = {row.p1, row.p2, row.p3, row.p4, row.leap3, row.backupP3, row.backupP4, row.backupTarget};
   }
   e.resultPutIn.assign(e.rows.size(), 0);
+  e.marksWritten.assign(e.rows.size(), 0);
   e.ops.resize(e.rows.size());
   e.lines.resize(e.rows.size());
   for (int r = 1; r <= table.count(); ++r) {

@@ -22,7 +22,7 @@ void skipTo(Session& s, int t, Op closing)
     ++s.run.CurrentRow;
     ++s.run.CurrentLine;
   } else {
-    s.StrucTable2[t].p4.clear();
+    MarkedRow(s, t).p4.clear();
   }
 }
 
@@ -56,7 +56,7 @@ void ExecuteIf(Session& s, int r)
   TraceStep(s, TestMarker(), v.text);
   const int next = NeededTarget(s, r, Exec(s).rows[r].leap1);
   if (v.text != FalseText()) {
-    if (Exec(s).rows[next].op != Op::EndIf) s.StrucTable2[next].p4 = ignoreMark();
+    if (Exec(s).rows[next].op != Op::EndIf) MarkedRow(s, next).p4 = ignoreMark();
   } else {
     skipTo(s, next, Op::EndIf);
   }
@@ -69,7 +69,7 @@ void ExecuteSelect(Session& s, int r)
   Value v;
   if (!EvaluateCell(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
   const int first = NeededTarget(s, r, Exec(s).rows[r].leap1);
-  s.StrucTable2[first].p3 = v.text;
+  MarkedRow(s, first).p3 = v.text;
   GoBefore(s, first);
   RestoreCells(s, r);
 }
@@ -79,7 +79,7 @@ void ExecuteCase(Session& s, int r)
   const ExecState& e = Exec(s);
   StrucRow2& row = s.StrucTable2[r];
   const int next = NeededTarget(s, r, e.rows[r].leap1);
-  s.StrucTable2[next].p3 = row.p3;  // the selector goes on to the next value
+  MarkedRow(s, next).p3 = row.p3;  // the selector goes on to the next value
   const Text selector = row.p3;
   const int offset = static_cast<int>(row.Cmd.size()) + static_cast<int>(ReadInteger(e.pristine[r].p3).value_or(0));
   bool matched = false;
@@ -99,7 +99,7 @@ void ExecuteCase(Session& s, int r)
   if (!matched) {
     skipTo(s, next, Op::EndSelect);
   } else if (e.rows[next].op != Op::EndSelect) {
-    s.StrucTable2[next].p4 = s.StrucTable2[next].Line == row.Line ? CP("#ignore_noleap#") : ignoreMark();
+    MarkedRow(s, next).p4 = s.StrucTable2[next].Line == row.Line ? CP("#ignore_noleap#") : ignoreMark();
   }
   RestoreCells(s, r);
 }
