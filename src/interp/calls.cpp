@@ -50,12 +50,34 @@ void checkDepth(Session& s, int line, const Text& name)
               "καλεί ξανά τον εαυτό της."));
 }
 
+// Sorted in place, equal names in their order: the lists are short.
+void sortFormals(std::vector<std::pair<Text, int>>& formals)
+{
+  for (size_t i = 1; i < formals.size(); ++i)
+    for (size_t j = i; j > 0 && formals[j].first < formals[j - 1].first; --j) std::swap(formals[j], formals[j - 1]);
+}
+
+// One argument each, none a whole array: the formals are the module's own.
+bool plainArguments(const ModuleActivations& module, const ArgumentList& args)
+{
+  if (static_cast<size_t>(args.count()) != module.formalNames.size()) return false;
+  for (int k = 1; k <= args.count(); ++k)
+    if (!args.entries[static_cast<size_t>(k)].Mark.empty()) return false;
+  return true;
+}
+
 // The formal names of the frame's arguments: a whole array's elements take
 // the formal's name with their own indexes (the element Π[2,1] of the
 // actual array becomes Α[2,1] for the formal Α).
 void nameFormals(const ModuleActivations& module, CallFrame& f)
 {
   ArgumentList& args = f.args;
+  if (plainArguments(module, args)) {
+    for (int k = 1; k <= args.count(); ++k)
+      args.entries[static_cast<size_t>(k)].Name = module.formalNames[static_cast<size_t>(k) - 1].first;
+    f.formals = module.plainFormals;
+    return;
+  }
   f.formals.reserve(static_cast<size_t>(args.count()));
   int k = 1;
   for (const auto& [formal, normalised] : module.formalNames) {
@@ -74,10 +96,7 @@ void nameFormals(const ModuleActivations& module, CallFrame& f)
       ++k;
     } while (wholeArray && k <= args.count() && args.position[static_cast<size_t>(k)] == position);
   }
-  // Sorted in place, equal names in their order: the lists are short.
-  for (size_t i = 1; i < f.formals.size(); ++i)
-    for (size_t j = i; j > 0 && f.formals[j].first < f.formals[j - 1].first; --j)
-      std::swap(f.formals[j], f.formals[j - 1]);
+  sortFormals(f.formals);
 }
 
 // The module of header row h as its entries need it, read at its first.
@@ -102,7 +121,9 @@ ModuleActivations& describedModule(Session& s, int h, const ExecRow& x)
       Text formal = Trim(s.StrucTable2[p].p1);
       Text normalised = Normalised(formal);
       module.formalNames.emplace_back(std::move(formal), std::move(normalised));
+      module.plainFormals.emplace_back(module.formalNames.back().second, static_cast<int>(module.formalNames.size()));
     }
+    sortFormals(module.plainFormals);
   }
   module.header = module.kind + "  " + module.name + formals;
   module.described = true;

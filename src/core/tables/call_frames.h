@@ -89,6 +89,8 @@ struct ModuleActivations {
   Text header;  // its header row in the variables table, "ΣΥΝΑΡΤΗΣΗ  Φ(ν)"
   // Its Τ_ΠΑΡΑΜΕΤΡΟΣ rows' names as written and in accent-stripped capitals.
   std::vector<std::pair<Text, Text>> formalNames;
+  // The frame's formals (see CallFrame) when no argument is a whole array.
+  std::vector<std::pair<Text, int>> plainFormals;
   int traceModule = -1;  // its number in the trace, given at its first entry
   // The index its latest activation completed at ΑΡΧΗ, rows counted from the
   // activation's header row: the sources of its rows (which give their
