@@ -152,15 +152,6 @@ void copyBack(Session& s, StoreRow& target, const Tparam& entry)
   TraceStep(s, entry.Actual, entry.Value, true);
 }
 
-// The subprogram whose header is row h is to be entered from row r.
-void handOver(Session& s, int h, int r)
-{
-  Text& cell = s.StrucTable2[h].leap1;
-  cell.clear();
-  AppendInteger(cell, r);
-  s.calls.callingRow = r;
-}
-
 // A frame for a new activation, with the storage of one that returned.
 CallFrame& pushFrame(Session& s)
 {
@@ -223,7 +214,7 @@ bool ExecuteCall(Session& s, int r)
   if (h < 1 || h > s.StrucTable2.count() || e.rows[static_cast<size_t>(h)].op != Op::Procedure)
     InternalRunError(s, s.StrucTable2[r].Line, "ΚΑΛΕΣΕ without the row of its procedure's header");
   if (!CollectCallArguments(s, r, s.calls.args)) return false;
-  handOver(s, h, r);
+  s.calls.callingRow = r;  // for the header row, which runs next
   GoBefore(s, h);
   return true;
 }
@@ -240,7 +231,7 @@ void EvaluateCustomFunction(Session& s, const Text& callText, const KnownArgumen
   }
   const int h = m->FirstRow - 1;
   const int calling = s.run.CurrentRow;
-  handOver(s, h, calling);
+  s.calls.callingRow = calling;
   std::vector<Text> split;
   if (!known) split = functionArguments(callText);
   const std::span<const Text> texts = known ? known->texts : std::span<const Text>(split);
@@ -277,7 +268,6 @@ void EnterModule(Session& s, int h)
     return;
   }
   frame.ReturnRow = calling;
-  s.StrucTable2[h].leap1.clear();
   frame.args.swap(s.calls.args);  // the latest call's list takes the frame's old storage
   nameFormals(module, frame);
 }

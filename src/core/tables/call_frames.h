@@ -155,8 +155,7 @@ struct CallStack {
   // The row a function has just returned into: the statement runs again
   // with the result, which is no new arrival at its line. 0 when none.
   int resumedRow = 0;
-  // The calling row a subprogram's header row is entered from, as the
-  // header's leap1 cell says it in decimal for whoever reads the tables.
+  // The calling row a subprogram's header row is entered from; 0 when none.
   int callingRow = 0;
   std::vector<ModuleActivations> modules;  // by the module's header row
 };
