@@ -298,7 +298,10 @@ void PutSymbolCopy(Session& s, std::string_view designator, const StoredValue& v
 {
   const int row = StoreRowOf(s, designator, hint);
   StoreRow& r = s.symtable2[static_cast<size_t>(row)];
-  r.History.append(value.text());
+  if (std::int64_t n = 0; value.integerText(n))
+    r.History.appendInteger(n);
+  else
+    r.History.append(value.text());
   if (&r.Value != &value) r.Value = value;
   TraceStep(s, designator, value.text());
   s.ui->variablesChanged();
