@@ -19,12 +19,17 @@ const Text& ignoreNoLeapMark()
   return CP("#ignore_noleap#");
 }
 
+// Out of the way of the jumps, which are taken on every pass of a loop.
+[[noreturn]] void missingTarget(Session& s, int r)
+{
+  InternalRunError(s, s.StrucTable2[r].Line, "a jump cell of row " + std::to_string(r) + " is empty");
+}
+
 }  // namespace
 
 int NeededTarget(Session& s, int r, int target)
 {
-  if (target < 1 || target > s.StrucTable2.count())
-    InternalRunError(s, s.StrucTable2[r].Line, "a jump cell of row " + std::to_string(r) + " is empty");
+  if (target < 1 || target > s.StrucTable2.count()) missingTarget(s, r);
   return target;
 }
 
@@ -53,9 +58,9 @@ void ApplyMarks(Session& s)
   }
 }
 
-Outcome ExecuteRow(Session& s, int r)
+Outcome ExecuteRow(Session& s, int r, Op op)
 {
-  switch (Exec(s).ops[static_cast<size_t>(r)]) {
+  switch (op) {
     case Op::Program:
     case Op::Procedure:
     case Op::Function:
