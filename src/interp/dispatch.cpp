@@ -1,4 +1,5 @@
 #include "calls.h"
+#include "core/text/bytes.h"
 #include "evaluation.h"
 #include "exec_state.h"
 #include "input.h"
@@ -41,12 +42,12 @@ void ApplyMarks(Session& s)
     const int r = s.run.CurrentRow;
     if (!CarriesMarks(e.ops[static_cast<size_t>(r)])) return;
     const Text& mark = table[r].p4;
-    if (mark == ignoreMark()) {
+    if (SameBytes(mark, ignoreMark())) {
       const int past = NeededTarget(s, r, e.rows[r].leap2) + 1;
       if (past > table.count()) InternalRunError(s, table[r].Line, "a structure closes on the last row");
       s.run.CurrentRow = past;
-      s.run.CurrentLine = table[past].Line;
-    } else if (mark == ignoreNoLeapMark()) {
+      s.run.CurrentLine = e.lines[static_cast<size_t>(past)];
+    } else if (SameBytes(mark, ignoreNoLeapMark())) {
       const int next = NeededTarget(s, r, e.rows[r].leap1);
       if (e.rows[next].op != Op::EndSelect)
         table[next].p4 = table[next].Line != table[r].Line ? ignoreMark() : ignoreNoLeapMark();

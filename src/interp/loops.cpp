@@ -74,11 +74,15 @@ Number numberOf(Session& s, int line, std::string_view text, std::string_view ty
   return n;
 }
 
-// The counter as the store holds it.
+// The counter as the store holds it. Most counters are integers: their
+// row's type word is told at once, without making it plural.
 Number counterValue(Session& s, int line, const StoreRow& current)
 {
-  const std::string_view type = PluralStoreType(current.Type);
+  static const Text integerWord = singular(IntegerType());
   std::int64_t v = 0;
+  if (SameBytes(current.Type, integerWord) && StoredInteger(current.Value, v))
+    return Number{true, v, static_cast<double>(v)};
+  const std::string_view type = PluralStoreType(current.Type);
   if (KindOf(type) == Kind::Integer && StoredInteger(current.Value, v))
     return Number{true, v, static_cast<double>(v)};
   return numberOf(s, line, current.Value, type);

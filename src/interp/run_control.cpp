@@ -136,8 +136,9 @@ class TimerHeld {
   int wasInterval_;
 };
 
-// The rows' kinds and lines as every tick reads them: made when the run
-// started, they stay as they are while it goes on.
+// The rows' kinds and lines as a tick reads them: made when the run
+// started, they stay as they are while it goes on. The state itself stays
+// where it is from one run to the next.
 struct Rows {
   explicit Rows(ExecState& state)
       : e(state), ops(state.ops.data()), lines(state.lines.data()), last(static_cast<int>(state.ops.size()) - 1)
@@ -152,9 +153,10 @@ struct Rows {
 // One tick; true when the next one is to follow at once (a value was read
 // from the data text). A row may move CurrentRow and CurrentLine anywhere,
 // so the loop reads them again after every row.
-inline bool tick(Session& s, const Rows& x)
+inline bool tick(Session& s, ExecState& e)
 {
   const TimerHeld held(s);
+  const Rows x(e);
   ++x.e.ticks;
   RunFlags& run = s.run;
   int r = run.CurrentRow;
@@ -208,11 +210,11 @@ bool going(const Session& s)
 void ticks(Session& s, int count, int maxInterval)
 {
   if (!going(s)) return;
-  const Rows x(Exec(s));
+  ExecState& e = Exec(s);
   const RunFlags& run = s.run;
   for (int n = 0; n < count; ++n) {
     if (n > 0 && (!run.TimerOn || run.TimerInterval > maxInterval)) return;
-    while (tick(s, x) && going(s)) {
+    while (tick(s, e) && going(s)) {
     }
     if (!going(s)) return;
   }
