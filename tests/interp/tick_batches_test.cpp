@@ -2,6 +2,7 @@
 // passes of ΓΙΑ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -37,19 +38,19 @@ enum class Driver { OneTick, Batches, BatchesAt1Ms };
 
 // The run at the slowest speed, driven as the front ends drive it; a
 // breakpoint's stop is followed by the run command again.
-std::vector<std::string> progress(const Scenario& r, Driver driver)
+std::vector<std::string> progress(const Scenario& scenario, Driver driver)
 {
   Session s;
   ProgressLog log;
   s.ui = &log;
-  s.code = SplitLines(G(r.program));
-  if (r.data) {
-    s.dataText = G(r.data);
+  s.code = SplitLines(G(scenario.program));
+  if (scenario.data) {
+    s.dataText = G(scenario.data);
     s.run.DataOption = true;
   }
   SetSpeed(s, 1);
-  SetFastSubprograms(s, r.fastSubprograms);
-  if (r.breakpoint >= 0) AddBreakpoint(s, r.breakpoint);
+  SetFastSubprograms(s, scenario.fastSubprograms);
+  if (scenario.breakpoint >= 0) AddBreakpoint(s, scenario.breakpoint);
   Ektelesi_Action(s);
   for (int guard = 0; s.run.ExecActive && guard < 10000; ++guard) {
     if (!s.run.TimerOn) {
@@ -70,7 +71,6 @@ std::vector<std::string> progress(const Scenario& r, Driver driver)
   }
   log.events.push_back(U(s.console.text));
   log.events.push_back(U(s.statusText));
-
   return log.events;
 }
 
@@ -138,11 +138,11 @@ const Scenario kRuns[] = {
 
 TEST(TickBatches, TellTheFrontEndWhatSingleTicksTellIt)
 {
-  for (const Scenario& r : kRuns) {
-    SCOPED_TRACE(r.name);
-    const std::vector<std::string> single = progress(r, Driver::OneTick);
-    EXPECT_EQ(progress(r, Driver::Batches), single);
-    EXPECT_EQ(progress(r, Driver::BatchesAt1Ms), single);
+  for (const Scenario& scenario : kRuns) {
+    SCOPED_TRACE(scenario.name);
+    const std::vector<std::string> single = progress(scenario, Driver::OneTick);
+    EXPECT_EQ(progress(scenario, Driver::Batches), single);
+    EXPECT_EQ(progress(scenario, Driver::BatchesAt1Ms), single);
   }
 }
 
@@ -155,6 +155,11 @@ TEST(TickBatches, TheRunsComparedReachTheirEnds)
   const std::vector<std::string> fast = progress(kRuns[1], Driver::OneTick);
   EXPECT_TRUE(has(fast, "timer 1") && has(fast, "timer 2001"));
   EXPECT_EQ(fast[fast.size() - 2], "1 αρχή 1 αρχή δύο μέση τρία 3 5 5 δύο 8 8 13 \n");
+  for (const Scenario& stopping : {kRuns[2], kRuns[3]}) {  // each stop and each run command again
+    const std::vector<std::string> stopped = progress(stopping, Driver::OneTick);
+    EXPECT_GT(std::count(stopped.begin(), stopped.end(), "state"), std::count(fast.begin(), fast.end(), "state") + 4);
+    EXPECT_EQ(stopped[stopped.size() - 2], fast[fast.size() - 2]);
+  }
   EXPECT_EQ(progress(kRuns[4], Driver::OneTick).back(), "Η εκτέλεση ολοκληρώθηκε με επιτυχία.");
   const std::vector<std::string> failed = progress(kRuns[5], Driver::OneTick);
   EXPECT_EQ(failed[failed.size() - 2], "5 \n10 \n");
@@ -186,7 +191,7 @@ TEST_F(ForLoops, PassesAsTheirBoundsAndCountersSay)
     const std::string program = std::string("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ") + c.declarations + "\nΑΡΧΗ\n  " + c.loop +
                                 "\n    ΓΡΑΨΕ_ ι\n    " + c.body + "\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n  ΓΡΑΨΕ 'μετά', ι\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n";
     EXPECT_FALSE(run(program));
-    EXPECT_EQ(console(), U(G(c.console)));
+    EXPECT_EQ(console(), c.console);
     EXPECT_TRUE(s.error.errorFree) << message();
   }
 }
@@ -199,7 +204,6 @@ TEST_F(ForLoops, TracedBoundsAreParsedOnEveryPass)
   run("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 7 ΜΕΧΡΙ 9\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n");
   int starts = 0, ends = 0;
   for (const Text& line : ui.trace) {
-
     starts += U(line) == "[5] parsing \" 7 \" @ pos 11";
     ends += U(line) == "[5] parsing \" 9 \" @ pos 19";
   }
