@@ -1,4 +1,5 @@
 #include "calls.h"
+#include "core/text/bytes.h"
 #include "evaluation.h"
 #include "exec_state.h"
 #include "input.h"
@@ -19,12 +20,17 @@ const Text& ignoreNoLeapMark()
   return CP("#ignore_noleap#");
 }
 
+// Out of the way of the jumps, which are taken on every pass of a loop.
+[[noreturn]] void missingTarget(Session& s, int r)
+{
+  InternalRunError(s, s.StrucTable2[r].Line, "a jump cell of row " + std::to_string(r) + " is empty");
+}
+
 }  // namespace
 
 int NeededTarget(Session& s, int r, int target)
 {
-  if (target < 1 || target > s.StrucTable2.count())
-    InternalRunError(s, s.StrucTable2[r].Line, "a jump cell of row " + std::to_string(r) + " is empty");
+  if (target < 1 || target > s.StrucTable2.count()) missingTarget(s, r);
   return target;
 }
 
@@ -36,12 +42,12 @@ void ApplyMarks(Session& s)
     const int r = s.run.CurrentRow;
     if (!CarriesMarks(e.ops[static_cast<size_t>(r)])) return;
     const Text& mark = table[r].p4;
-    if (mark == ignoreMark()) {
+    if (SameBytes(mark, ignoreMark())) {
       const int past = NeededTarget(s, r, e.rows[r].leap2) + 1;
       if (past > table.count()) InternalRunError(s, table[r].Line, "a structure closes on the last row");
       s.run.CurrentRow = past;
-      s.run.CurrentLine = table[past].Line;
-    } else if (mark == ignoreNoLeapMark()) {
+      s.run.CurrentLine = e.lines[static_cast<size_t>(past)];
+    } else if (SameBytes(mark, ignoreNoLeapMark())) {
       const int next = NeededTarget(s, r, e.rows[r].leap1);
       if (e.rows[next].op != Op::EndSelect)
         MarkedRow(s, next).p4 = table[next].Line != table[r].Line ? ignoreMark() : ignoreNoLeapMark();
@@ -53,9 +59,9 @@ void ApplyMarks(Session& s)
   }
 }
 
-Outcome ExecuteRow(Session& s, int r)
+Outcome ExecuteRow(Session& s, int r, Op op)
 {
-  switch (Exec(s).ops[static_cast<size_t>(r)]) {
+  switch (op) {
     case Op::Program:
     case Op::Procedure:
     case Op::Function:

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/text/bytes.h"
 #include "core/text/charclass.h"
 #include "core/vocabulary.h"
 #include "evaluation.h"
@@ -9,6 +10,7 @@
 #include "expr/arithmetic.h"
 #include "expr/lookup.h"
 #include "expr/messages.h"
+#include "expr/trace.h"
 #include "expr/values.h"
 #include "report/markup.h"
 #include "run_errors.h"
@@ -72,11 +74,15 @@ Number numberOf(Session& s, int line, std::string_view text, std::string_view ty
   return n;
 }
 
-// The counter as the store holds it.
+// The counter as the store holds it. Most counters are integers: their
+// row's type word is told at once, without making it plural.
 Number counterValue(Session& s, int line, const StoreRow& current)
 {
-  const std::string_view type = PluralStoreType(current.Type);
+  static const Text integerWord = singular(IntegerType());
   std::int64_t v = 0;
+  if (SameBytes(current.Type, integerWord) && StoredInteger(current.Value, v))
+    return Number{true, v, static_cast<double>(v)};
+  const std::string_view type = PluralStoreType(current.Type);
   if (KindOf(type) == Kind::Integer && StoredInteger(current.Value, v))
     return Number{true, v, static_cast<double>(v)};
   return numberOf(s, line, current.Value, type);
@@ -119,6 +125,11 @@ Number advance(Session& s, int line, const Number& n, const Number& step, Text& 
 
 namespace {
 
+// The start (on the first pass), the end and the step as numbers.
+struct Bounds {
+  Number from, to, by;
+};
+
 // A bound or the step: a number at once, or the value whose text is read
 // once every cell has been evaluated, as any other value's.
 struct Bound {
@@ -150,6 +161,43 @@ Number numberOf(Session& s, int line, const Bound& b)
   return b.number ? *b.number : numberOf(s, line, b.value->text, b.value->type);
 }
 
+// An integer literal that the cell's code was learnt from, while the cell
+// still holds it: the value QuickIntegerCell gives it, without asking.
+bool literalIn(const ExecRow& x, const StrucRow2& row, Cell cell, Number& n)
+{
+  const CellCode& code = x.cells[static_cast<size_t>(cell)];
+  if (!code.literal || !SameBytes(code.source, TextOfCell(row, cell))) return false;
+  n = Number{true, *code.literal, static_cast<double>(*code.literal)};
+  return true;
+}
+
+// The usual loop, ΑΠΟ 1 ΜΕΧΡΙ 100, has nothing to evaluate on its passes.
+bool literalBounds(Session& s, const ExecRow& x, const StrucRow2& row, bool starting, Bounds& b)
+{
+  return (!starting || literalIn(x, row, Cell::P2, b.from)) && literalIn(x, row, Cell::P3, b.to) &&
+         literalIn(x, row, Cell::P4, b.by) && !TraceWanted(s);
+}
+
+// The bounds evaluated as any other values, and the counter's designator
+// after them; nothing when one of them handed a call over.
+const Text* evaluatedBounds(Session& s, int r, bool starting, Bounds& b, Text& element)
+{
+  const StrucRow2& row = s.StrucTable2[r];
+  const int p2At = CellOffset({row.Cmd.size(), row.p1.size(), 3});
+  const int p3At = CellOffset({static_cast<size_t>(p2At), row.p2.size(), 5});
+  const int p4At = CellOffset({static_cast<size_t>(p3At), row.p3.size(), 7});
+  Bound start, end, step;
+  if (starting && !evaluateBound(s, r, Cell::P2, p2At, start)) return nullptr;
+  if (!evaluateBound(s, r, Cell::P3, p3At, end)) return nullptr;
+  if (!evaluateBound(s, r, Cell::P4, p4At, step)) return nullptr;
+  const Text* target = TargetDesignator(s, r, static_cast<int>(row.Cmd.size()), element);
+  if (!target) return nullptr;
+  b.to = numberOf(s, row.Line, end);
+  b.by = numberOf(s, row.Line, step);
+  if (starting) b.from = numberOf(s, row.Line, start);
+  return target;
+}
+
 }  // namespace
 
 // ΓΙΑ p1 ΑΠΟ p2 ΜΕΧΡΙ p3 ΜΕ ΒΗΜΑ p4. The last character of leap2 says
@@ -158,42 +206,37 @@ Number numberOf(Session& s, int line, const Bound& b)
 void ExecuteFor(Session& s, int r)
 {
   StrucRow2& row = s.StrucTable2[r];
+  ExecRow& x = Exec(s).rows[static_cast<size_t>(r)];
   const int line = row.Line;
   if (row.leap2.empty()) InternalRunError(s, line, "ΓΙΑ without its loop-state flag");
   const bool starting = row.leap2.back() == '0';
-  const int p2At = CellOffset({row.Cmd.size(), row.p1.size(), 3});
-  const int p3At = CellOffset({static_cast<size_t>(p2At), row.p2.size(), 5});
-  const int p4At = CellOffset({static_cast<size_t>(p3At), row.p3.size(), 7});
-  Bound start, end, step;
-  if (starting && !evaluateBound(s, r, Cell::P2, p2At, start)) return;
-  if (!evaluateBound(s, r, Cell::P3, p3At, end)) return;
-  if (!evaluateBound(s, r, Cell::P4, p4At, step)) return;
+  Bounds b;
   Text element;
-  const Text* target = TargetDesignator(s, r, static_cast<int>(row.Cmd.size()), element);
+  const Text* target = literalBounds(s, x, row, starting, b)
+                           ? TargetDesignator(s, r, static_cast<int>(row.Cmd.size()), element)
+                           : evaluatedBounds(s, r, starting, b, element);
   if (!target) return;
   const Text& counter = *target;
-  int& storeHint = Exec(s).rows[r].storeHint;
+  int& storeHint = x.storeHint;
 
-  const Number to = numberOf(s, line, end);
-  const Number by = numberOf(s, line, step);
   Number value;
   Text realText;
   if (starting) {
     row.leap2.back() = '1';
-    value = numberOf(s, line, start);
+    value = b.from;
     if (!value.integer) AppendReal(realText, value.d);
   } else {
     const StoreRow& current = s.symtable2[static_cast<size_t>(StoreRowOf(s, counter, &storeHint))];
-    value = advance(s, line, counterValue(s, line, current), by, realText);
+    value = advance(s, line, counterValue(s, line, current), b.by, realText);
   }
   if (value.integer)
     PutSymbolInteger(s, counter, value.i, &storeHint);
   else
     PutSymbolValue(s, counter, realText, &storeHint);
-  const bool down = by.integer ? by.i < 0 : by.d < 0;
-  if (down ? beyond(to, value) : beyond(value, to)) {
+  const bool down = b.by.integer ? b.by.i < 0 : b.by.d < 0;
+  if (down ? beyond(b.to, value) : beyond(value, b.to)) {
     row.leap2.back() = '0';
-    GoPast(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
+    GoPast(s, NeededTarget(s, r, x.leap1));
   }
   RestoreCells(s, r);
 }

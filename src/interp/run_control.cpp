@@ -95,12 +95,11 @@ void startRun(Session& s)
 // The run stops before a line that carries a breakpoint, once per arrival:
 // run again and the line is executed; coming back into it from a function
 // that it called is no arrival.
-bool atBreakpoint(Session& s, const ExecState& e)
+bool atBreakpoint(Session& s, const int* lines, int r)
 {
   const RunFlags& run = s.run;
-  const int r = run.CurrentRow;
   if (std::exchange(s.calls.resumedRow, 0) == r || s.breakpoints.empty()) return false;
-  if (r <= 1 || e.lines[static_cast<size_t>(r) - 1] == e.lines[static_cast<size_t>(r)]) return false;
+  if (r <= 1 || lines[r - 1] == lines[r]) return false;
   if (run.StepMode || run.Paused || run.IgnoreBreakpoints) return false;
   if (!s.breakpoints.count(run.CurrentLine - 1) || run.CurrentLine == run.LastBreakLine) return false;
   s.ui->activeLineChanged(run.CurrentLine);
@@ -137,32 +136,50 @@ class TimerHeld {
   int wasInterval_;
 };
 
+// The rows' kinds and lines as a tick reads them: made when the run
+// started, they stay as they are while it goes on. The state itself stays
+// where it is from one run to the next.
+struct Rows {
+  explicit Rows(ExecState& state)
+      : e(state), ops(state.ops.data()), lines(state.lines.data()), last(static_cast<int>(state.ops.size()) - 1)
+  {
+  }
+  ExecState& e;
+  const Op* ops;
+  const int* lines;
+  int last;
+};
+
 // One tick; true when the next one is to follow at once (a value was read
-// from the data text).
-bool tick(Session& s)
+// from the data text). A row may move CurrentRow and CurrentLine anywhere,
+// so the loop reads them again after every row.
+inline bool tick(Session& s, ExecState& e)
 {
   const TimerHeld held(s);
-  ExecState& e = Exec(s);
-  ++e.ticks;
-  const int last = static_cast<int>(e.ops.size()) - 1;
+  const Rows x(e);
+  ++x.e.ticks;
   RunFlags& run = s.run;
-  const auto at = [](int r) { return static_cast<size_t>(r); };
-  while (run.CurrentRow >= 1 && run.CurrentRow <= last && e.ops[at(run.CurrentRow)] == Op::None) ++run.CurrentRow;
-  if (run.CurrentRow < 1 || run.CurrentRow > last)
-    InternalRunError(s, run.CurrentLine, "the run left the program");
-  run.CurrentLine = e.lines[at(run.CurrentRow)];
-  while (run.CurrentRow <= last && e.lines[at(run.CurrentRow)] == run.CurrentLine) {
-    if (atBreakpoint(s, e)) return false;
-    if (CarriesMarks(e.ops[at(run.CurrentRow)])) ApplyMarks(s);
-    const int r = run.CurrentRow;
-    if (e.ops[at(r)] == Op::None) {
+  int r = run.CurrentRow;
+  while (r >= 1 && r <= x.last && x.ops[r] == Op::None) ++r;
+  run.CurrentRow = r;
+  if (r < 1 || r > x.last) InternalRunError(s, run.CurrentLine, "the run left the program");
+  run.CurrentLine = x.lines[r];
+  for (; r <= x.last && x.lines[r] == run.CurrentLine; r = run.CurrentRow) {
+    if (atBreakpoint(s, x.lines, r)) return false;
+    Op op = x.ops[r];
+    if (CarriesMarks(op)) {
+      ApplyMarks(s);
+      r = run.CurrentRow;
+      op = x.ops[r];
+    }
+    if (op == Op::None) {
       ++run.CurrentRow;
       continue;
     }
     s.ui->activeLineChanged(run.CurrentLine);
     s.parse.currentLine = run.CurrentLine;
-    ++e.executedRows;
-    switch (ExecuteRow(s, r)) {
+    ++x.e.executedRows;
+    switch (ExecuteRow(s, r, op)) {
       case Outcome::Waiting:
       case Outcome::Ended:
         return false;
@@ -180,6 +197,32 @@ bool tick(Session& s)
   run.LastBreakLine = -1;
   s.ui->tickEnded();
   return false;
+}
+
+bool going(const Session& s)
+{
+  return s.run.ExecActive && !s.console.WaitingForInput;
+}
+
+// Up to `count` ticks, each with those that follow it at once, while the
+// run goes on and, after the first, wants the timer at no more than
+// maxInterval.
+void ticks(Session& s, int count, int maxInterval)
+{
+  if (!going(s)) return;
+  ExecState& e = Exec(s);
+  const RunFlags& run = s.run;
+  for (int n = 0; n < count; ++n) {
+    if (n > 0 && (!run.TimerOn || run.TimerInterval > maxInterval)) return;
+    while (tick(s, e) && going(s)) {
+    }
+    if (!going(s)) return;
+  }
+}
+
+void runTicks(Session& s, int count, int maxInterval)
+{
+  RunCommand(s, [&s, count, maxInterval] { ticks(s, count, maxInterval); });
 }
 
 }  // namespace
@@ -315,24 +358,12 @@ void ExecTimerTimer(Session& s)
 void ExecTimerTicks(Session& s, int count, int maxInterval)
 {
   s.run.TimerInterval = TickInterval(s);
-  const RunFlags& run = s.run;
-  RunCommand(s, [&] {
-    for (int n = 0; n < count; ++n) {
-      if (n > 0 && (!run.TimerOn || run.TimerInterval > maxInterval)) return;
-      bool again = true;
-      while (again && run.ExecActive && !s.console.WaitingForInput) again = tick(s);
-      if (!run.ExecActive || s.console.WaitingForInput) return;
-    }
-  });
+  runTicks(s, count, maxInterval);
 }
 
 void AdvanceExecution(Session& s)
 {
-  bool again = true;
-  while (again && s.run.ExecActive && !s.console.WaitingForInput) {
-    again = false;
-    RunCommand(s, [&] { again = tick(s); });
-  }
+  runTicks(s, 1, 0);
 }
 
 }  // namespace kyps

@@ -22,7 +22,8 @@ inline bool CarriesMarks(Op op)
   return op == Op::ElseIf || op == Op::Else || op == Op::Case || op == Op::CaseElse;
 }
 
-Outcome ExecuteRow(Session& s, int r);
+// Row r, whose kind is op.
+Outcome ExecuteRow(Session& s, int r, Op op);
 
 // The statement families.
 void ExecuteIf(Session& s, int r);                    // ΑΝ, ΑΛΛΙΩΣ_ΑΝ
