@@ -133,7 +133,8 @@ void forRewritableRows(Session& s, const CallFrame& frame, Visit visit)
 
 }  // namespace
 
-ModuleActivations& ActivationsOf(Session& s, int header)
+// The first call of a module made further down the table than any before.
+ModuleActivations& GrownActivationsOf(Session& s, int header)
 {
   std::vector<ModuleActivations>& modules = s.calls.modules;
   if (modules.size() <= static_cast<size_t>(header)) modules.resize(static_cast<size_t>(header) + 1);

@@ -9,8 +9,14 @@
 
 namespace kyps {
 
+ModuleActivations& GrownActivationsOf(Session& s, int header);
 // What the calls keep of the module whose header is that row.
-ModuleActivations& ActivationsOf(Session& s, int header);
+inline ModuleActivations& ActivationsOf(Session& s, int header)
+{
+  std::vector<ModuleActivations>& modules = s.calls.modules;
+  const auto at = static_cast<size_t>(header);
+  return at < modules.size() ? modules[at] : GrownActivationsOf(s, header);
+}
 
 // Keeps the cells of frame's module with the frame when the module is
 // already active further down the stack, and gives the rows their cells
