@@ -25,19 +25,6 @@ void setCells(StrucRow2& row, SavedRowCells&& c)
   row.backupTarget = std::move(c.backupTarget);
 }
 
-// The row's cells as the checks left them, copied into the row's own storage.
-void setPristine(StrucRow2& row, const SavedRowCells& c)
-{
-  row.p1 = c.p1;
-  row.p2 = c.p2;
-  row.p3 = c.p3;
-  row.p4 = c.p4;
-  row.leap3 = c.leap3;
-  row.backupP3 = c.backupP3;
-  row.backupP4 = c.backupP4;
-  row.backupTarget = c.backupTarget;
-}
-
 // The cells a row's comparison looks at, one bit each.
 enum CellBit : std::uint8_t {
   kP1 = 1,
@@ -59,6 +46,20 @@ bool unchanged(const StrucRow2& row, const SavedRowCells& c, std::uint8_t cells 
          (!(cells & kBackupP3) || row.backupP3 == c.backupP3) &&
          (!(cells & kBackupP4) || row.backupP4 == c.backupP4) &&
          (!(cells & kBackupTarget) || row.backupTarget == c.backupTarget);
+}
+
+// The row's cells among `cells` as the checks left them, copied into the
+// row's own storage; the others are as the checks left them already.
+void setPristine(StrucRow2& row, const SavedRowCells& c, std::uint8_t cells = kAllCells)
+{
+  if (cells & kP1) row.p1 = c.p1;
+  if (cells & kP2) row.p2 = c.p2;
+  if (cells & kP3) row.p3 = c.p3;
+  if (cells & kP4) row.p4 = c.p4;
+  if (cells & kLeap3) row.leap3 = c.leap3;
+  if (cells & kBackupP3) row.backupP3 = c.backupP3;
+  if (cells & kBackupP4) row.backupP4 = c.backupP4;
+  if (cells & kBackupTarget) row.backupTarget = c.backupTarget;
 }
 
 // Statements rewrite the cells of these rows only: the branch marks (p4) of
@@ -171,7 +172,7 @@ void LeaveModuleCells(Session& s, CallFrame& frame)
       ++kept;
       return;
     }
-    if (cells && !unchanged(row, e.pristine[r], cells)) setPristine(row, e.pristine[r]);
+    if (cells && !unchanged(row, e.pristine[r], cells)) setPristine(row, e.pristine[r], cells);
     e.resultPutIn[static_cast<size_t>(r)] = e.marksWritten[static_cast<size_t>(r)] = 0;
   });
   frame.callerCells.clear();
