@@ -161,9 +161,9 @@ size_t activationRows(const Session& s, const CallFrame& frame)
 // made its rows from the same sources in the same order, so that it
 // declared the same names at the same places: sorting them again would give
 // the same lists.
-bool completeAsBefore(Session& s, const CallFrame& frame, TQuickSymArr& index)
+bool completeAsBefore(const Session& s, const CallFrame& frame, const ModuleActivations& module,
+                      TQuickSymArr& index)
 {
-  const ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
   const size_t rows = activationRows(s, frame);
   if (module.declaredSources.size() != rows || index.names.size() != rows ||
       module.sortedNames.size() != rows)
@@ -204,6 +204,18 @@ std::vector<TQuickSym> relativeTo(std::vector<TQuickSym> list, int frameRow)
   return list;
 }
 
+std::uint64_t newLayout()
+{
+  static std::uint64_t lastLayout = 0;
+  return ++lastLayout;
+}
+
+void giveLayout(TQuickSymArr& index, const CallFrame& frame, std::uint64_t layout)
+{
+  index.layout = layout;
+  index.frameRow = frame.FrameRow;
+}
+
 }  // namespace
 
 void CompleteActivationIndex(Session& s)
@@ -211,11 +223,13 @@ void CompleteActivationIndex(Session& s)
   TQuickSymArr& index = innermostIndex(s);
   if (!s.calls.frames.empty() && s.parse.quickEvaluation) {
     CallFrame& frame = s.calls.frames.back();
-    if (completeAsBefore(s, frame, index)) {
+    ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
+    if (completeAsBefore(s, frame, module, index)) {
       frame.indexComplete = true;
+      giveLayout(index, frame, module.layout);
       return;
     }
-    keepSources(s, frame, ActivationsOf(s, frame.FirstRow).declaredSources);
+    keepSources(s, frame, module.declaredSources);
   }
   std::vector<TQuickSym>& names = index.names;
   // Each array is represented by its last element, whose indexes are its sizes.
@@ -231,10 +245,12 @@ void CompleteActivationIndex(Session& s)
   if (s.calls.frames.empty()) return;
   CallFrame& frame = s.calls.frames.back();
   frame.indexComplete = true;
+  giveLayout(index, frame, newLayout());
   if (!s.parse.quickEvaluation) return;
   ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
   module.sortedNames = relativeTo(names, frame.FrameRow);
   module.arrays = relativeTo(index.arrays, frame.FrameRow);
+  module.layout = index.layout;
 }
 
 int FindStoreRow(const Session& s, int activation, std::string_view designator)
