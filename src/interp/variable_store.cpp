@@ -27,9 +27,8 @@ TQuickSymArr& innermostIndex(Session& s)
 
 // key: the name in accent-stripped capitals, a Text.
 template <typename Key>
-void addKeyToIndex(Session& s, Key&& key, int row)
+void addKeyToIndex(TQuickSymArr& index, Key&& key, int row)
 {
-  TQuickSymArr& index = innermostIndex(s);
   index.names.emplace_back(std::forward<Key>(key), row);
   index.names[0].row = static_cast<int>(index.names.size()) - 1;
 }
@@ -41,10 +40,8 @@ void select(Session& s, int first, int last, int firstColumn, int lastColumn)
 
 // The rows of SymTable1 that the declaration or constant row stands for: the
 // first of its line with its bare name, and those after it with the same.
-void findSymbols(Session& s, int r)
+void findSymbols(Session& s, int r, ExecRow& x)
 {
-  ExecRow& x = Exec(s).rows[r];
-  if (x.symbolFirst >= 0) return;
   const StrucRow2& row = s.StrucTable2[r];
   const Text declared = Trim(row.p1);
   const std::string_view name = unArrayedView(declared);
@@ -65,6 +62,14 @@ void findSymbols(Session& s, int r)
     return;
   }
   InternalRunError(s, row.Line, "no SymTable1 rows for the declaration of " + Text(name));
+}
+
+// Found at the row's first run: every activation runs it again.
+const ExecRow& declaredSymbols(Session& s, int r)
+{
+  ExecRow& x = Exec(s).rows[r];
+  if (x.symbolFirst < 0) findSymbols(s, r, x);
+  return x;
 }
 
 // The latest formal of that name, null when there is none. A module's few
@@ -90,7 +95,7 @@ bool bind(Session& s, CallFrame& frame, StoreRow& entry, const Text& name, bool 
   if (!it) return false;
   const Tparam& arg = frame.args.entries.at(static_cast<size_t>(it->second));
   entry.Value = arg.Value;
-  entry.Param = arg.Actual;
+  CopyBytes(entry.Param, arg.Actual);
   entry.boundArgument = it->second;
   entry.procedureParameter = procedure;
   if (!entry.Value.empty()) TraceStepOf(s, frame, entry.Name, entry.Value, true);
@@ -101,8 +106,8 @@ bool bind(Session& s, CallFrame& frame, StoreRow& entry, const Text& name, bool 
 
 void ExecuteDeclaration(Session& s, int r)
 {
-  findSymbols(s, r);
-  const ExecRow& x = Exec(s).rows[r];
+  const ExecRow& x = declaredSymbols(s, r);
+  TQuickSymArr& index = innermostIndex(s);
   CallFrame& frame = s.calls.frames.back();
   const Op module = Exec(s).ops[static_cast<size_t>(frame.FirstRow)];  // its header row, of the frame's kind
   const bool subprogram = module != Op::Program;
@@ -120,7 +125,7 @@ void ExecuteDeclaration(Session& s, int r)
       entry.Module = frame.Name;
     }
     lastBound = subprogram && bind(s, frame, entry, key, procedure);
-    addKeyToIndex(s, key, static_cast<int>(s.symtable2.size()) - 1);
+    addKeyToIndex(index, key, static_cast<int>(s.symtable2.size()) - 1);
   }
   s.ui->variablesChanged();
   select(s, first, static_cast<int>(s.symtable2.size()) - 1, 1, lastBound ? 2 : 1);
@@ -128,8 +133,8 @@ void ExecuteDeclaration(Session& s, int r)
 
 void ExecuteConstant(Session& s, int r)
 {
-  findSymbols(s, r);
-  const ExecRow& x = Exec(s).rows[r];
+  const ExecRow& x = declaredSymbols(s, r);
+  TQuickSymArr& index = innermostIndex(s);
   const CallFrame& frame = s.calls.frames.back();
   for (int k = 0; k < x.symbolCount; ++k) {
     const int symbol = x.symbolFirst + k;
@@ -143,7 +148,7 @@ void ExecuteConstant(Session& s, int r)
     }
     entry.Value = sym.Value;
     TraceStep(s, entry.Name, entry.Value);
-    addKeyToIndex(s, x.symbolKeys[static_cast<size_t>(k)], static_cast<int>(s.symtable2.size()) - 1);
+    addKeyToIndex(index, x.symbolKeys[static_cast<size_t>(k)], static_cast<int>(s.symtable2.size()) - 1);
   }
   s.ui->variablesChanged();
 }
@@ -367,7 +372,7 @@ void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view he
       result.Type = singular(frame.ResultType);
       result.Module = frame.Name;
     }
-    addKeyToIndex(s, Normalised(frame.Name), frame.FrameRow + 1);
+    addKeyToIndex(innermostIndex(s), Normalised(frame.Name), frame.FrameRow + 1);
     select(s, frame.FrameRow + 1, frame.FrameRow + 1, 1, 3);
   }
   s.ui->variablesChanged();
