@@ -361,12 +361,14 @@ std::uint64_t newSerial()
   return ++lastSerial;
 }
 
+// The running activation's index.
 const TQuickSymArr* innermostIndex(const Session& s)
 {
   if (s.currentActivation < 1 || s.currentActivation > static_cast<int>(s.quickIndex.size())) return nullptr;
   return &s.quickIndex[static_cast<size_t>(s.currentActivation) - 1];
 }
 
+// Given when a step first keeps a row found through the index.
 std::uint64_t serialOf(const TQuickSymArr& index)
 {
   if (index.serial == 0) index.serial = newSerial();
@@ -458,7 +460,8 @@ const QuickStep::Found* rowFound(const Session& s, const QuickStep::Found& f)
 
 // In an index that is not complete, or of another layout. Apart from
 // found, whose every call would otherwise save the registers this needs.
-[[gnu::noinline]] const QuickStep::Found* foundInIndex(const Session& s, const QuickStep& st, const TQuickSymArr& index)
+[[gnu::noinline]] const QuickStep::Found* foundInIndex(const Session& s, const QuickStep& st,
+                                                       const TQuickSymArr& index)
 {
   const QuickStep::Found& f = st.found;
   if (index.layout != 0 || f.activation != serialOf(index) || f.names != index.names.size())
