@@ -356,6 +356,19 @@ std::vector<Text> GenerateArrayElements2(std::string_view lastElement)
   return out;
 }
 
+namespace {
+
+// A function's result is named after it: its name in accent-stripped
+// capitals, made at its first entry.
+const Text& resultKey(Session& s, const CallFrame& frame)
+{
+  std::vector<Text>& keys = Exec(s).rows[static_cast<size_t>(frame.FirstRow)].symbolKeys;
+  if (keys.empty()) keys.push_back(Normalised(frame.Name));
+  return keys.front();
+}
+
+}  // namespace
+
 void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view headerText)
 {
   bool named = false;
@@ -372,7 +385,7 @@ void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view he
       result.Type = singular(frame.ResultType);
       result.Module = frame.Name;
     }
-    addKeyToIndex(innermostIndex(s), Normalised(frame.Name), frame.FrameRow + 1);
+    addKeyToIndex(innermostIndex(s), resultKey(s, frame), frame.FrameRow + 1);
     select(s, frame.FrameRow + 1, frame.FrameRow + 1, 1, 3);
   }
   s.ui->variablesChanged();
