@@ -8,6 +8,13 @@ void VariableStore::resize(size_t n)
   size_ = n;
 }
 
+StoreRow& VariableStore::grow(StoreRowSource source)
+{
+  rows_.emplace_back();
+  sources_.push_back(source);
+  return rows_[size_++];
+}
+
 void VariableStore::clear()
 {
   rows_.clear();

@@ -361,13 +361,18 @@ std::uint64_t newSerial()
   return ++lastSerial;
 }
 
-// The running activation's index, given its serial.
+// The running activation's index.
 const TQuickSymArr* innermostIndex(const Session& s)
 {
   if (s.currentActivation < 1 || s.currentActivation > static_cast<int>(s.quickIndex.size())) return nullptr;
-  const TQuickSymArr& index = s.quickIndex[static_cast<size_t>(s.currentActivation) - 1];
+  return &s.quickIndex[static_cast<size_t>(s.currentActivation) - 1];
+}
+
+// Given when a step first keeps a row found through the index.
+std::uint64_t serialOf(const TQuickSymArr& index)
+{
   if (index.serial == 0) index.serial = newSerial();
-  return &index;
+  return index.serial;
 }
 
 int rowOf(const Session& s, const StoreRow* row)
@@ -396,14 +401,6 @@ void findArray(const Session& s, const Text& name, QuickStep::Found& f)
   if (first < 0 || !SameName(s.symtable2[static_cast<size_t>(first)].Name, firstName)) return;
   f.row = first;
   f.kind = KindOf(PluralStoreType(last->Type));
-}
-
-// The header row of the running activation's block of rows, once its index
-// is complete; -1 otherwise.
-int innermostFrameRow(const Session& s)
-{
-  if (s.calls.frames.empty() || !s.calls.frames.back().indexComplete) return -1;
-  return s.calls.frames.back().FrameRow;
 }
 
 void keepKind(QuickStep::Found& f, const StoreRow& row)
@@ -439,32 +436,52 @@ bool foundAgain(const Session& s, const QuickStep& st, QuickStep::Found& f, int 
 void findAgain(const Session& s, const QuickStep& st, const TQuickSymArr& index)
 {
   QuickStep::Found& f = st.found;
-  const int frameRow = innermostFrameRow(s);
-  if (foundAgain(s, st, f, frameRow)) {
-    f.activation = index.serial;
-    f.names = index.names.size();
-    return;
+  const int frameRow = index.layout != 0 ? index.frameRow : -1;
+  if (!foundAgain(s, st, f, frameRow)) {
+    f = QuickStep::Found{};
+    f.frameRow = frameRow;
+    if (st.op == Op::Element) {
+      findArray(s, st.name, f);
+    } else if (const StoreRow* row = FindScalarInStore(s, st.name)) {
+      f.row = rowOf(s, row);
+      f.rowName = row->Name;
+      keepKind(f, *row);
+    }
   }
-  f = QuickStep::Found{};
-  f.activation = index.serial;
+  f.activation = serialOf(index);
   f.names = index.names.size();
-  f.frameRow = frameRow;
-  if (st.op == Op::Element) {
-    findArray(s, st.name, f);
-  } else if (const StoreRow* row = FindScalarInStore(s, st.name)) {
-    f.row = rowOf(s, row);
-    f.rowName = row->Name;
-    keepKind(f, *row);
-  }
+  f.layout = index.layout;
 }
 
+const QuickStep::Found* rowFound(const Session& s, const QuickStep::Found& f)
+{
+  return f.row >= 0 && static_cast<size_t>(f.row) < s.symtable2.size() ? &f : nullptr;
+}
+
+// In an index that is not complete, or of another layout. Apart from
+// found, whose every call would otherwise save the registers this needs.
+[[gnu::noinline]] const QuickStep::Found* foundInIndex(const Session& s, const QuickStep& st,
+                                                       const TQuickSymArr& index)
+{
+  const QuickStep::Found& f = st.found;
+  if (index.layout != 0 || f.activation != serialOf(index) || f.names != index.names.size())
+    findAgain(s, st, index);
+  return rowFound(s, f);
+}
+
+// Found in an activation of the same layout, the row is at the same
+// distance from the running one's header row.
 const QuickStep::Found* found(const Session& s, const QuickStep& st)
 {
   const TQuickSymArr* index = innermostIndex(s);
   if (!index) return nullptr;
-  const QuickStep::Found& f = st.found;
-  if (f.activation != index->serial || f.names != index->names.size()) findAgain(s, st, *index);
-  return f.row >= 0 && static_cast<size_t>(f.row) < s.symtable2.size() ? &f : nullptr;
+  QuickStep::Found& f = st.found;
+  if (index->layout == 0 || f.layout != index->layout) return foundInIndex(s, st, *index);
+  if (f.frameRow != index->frameRow) {
+    if (f.row >= 0) f.row += index->frameRow - f.frameRow;
+    f.frameRow = index->frameRow;
+  }
+  return rowFound(s, f);
 }
 
 bool valueOf(const StoreRow& row, Kind kind, Slot& out)

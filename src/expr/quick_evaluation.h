@@ -61,6 +61,7 @@ struct QuickStep {
   struct Found {
     std::uint64_t activation = 0;     // the serial of the activation's index; 0: nothing kept
     size_t names = 0;                 // the length of its name list then
+    std::uint64_t layout = 0;         // its layout, once complete: another of the same moves the row along
     int row = -1;                     // a variable's row, an array's first element's; -1: neither
     int frameRow = -1;                // the header row of the activation's block then
     Kind kind = Kind::Other;          // the row's type

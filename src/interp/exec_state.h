@@ -103,7 +103,8 @@ struct ExecRow {
   // first execution (-1 until then).
   int symbolFirst = -1;
   int symbolCount = 0;
-  // Their names in accent-stripped capitals and their singular type words.
+  // Their names in accent-stripped capitals and their singular type words;
+  // on a function's header row, its result's name in the first.
   std::vector<Text> symbolKeys;
   std::vector<Text> symbolTypes;
   // On an assignment, a ΓΙΑ or a ΔΙΑΒΑΣΕ row: whether p1 is an array

@@ -27,9 +27,8 @@ TQuickSymArr& innermostIndex(Session& s)
 
 // key: the name in accent-stripped capitals, a Text.
 template <typename Key>
-void addKeyToIndex(Session& s, Key&& key, int row)
+void addKeyToIndex(TQuickSymArr& index, Key&& key, int row)
 {
-  TQuickSymArr& index = innermostIndex(s);
   index.names.emplace_back(std::forward<Key>(key), row);
   index.names[0].row = static_cast<int>(index.names.size()) - 1;
 }
@@ -41,10 +40,8 @@ void select(Session& s, int first, int last, int firstColumn, int lastColumn)
 
 // The rows of SymTable1 that the declaration or constant row stands for: the
 // first of its line with its bare name, and those after it with the same.
-void findSymbols(Session& s, int r)
+void findSymbols(Session& s, int r, ExecRow& x)
 {
-  ExecRow& x = Exec(s).rows[r];
-  if (x.symbolFirst >= 0) return;
   const StrucRow2& row = s.StrucTable2[r];
   const Text declared = Trim(row.p1);
   const std::string_view name = unArrayedView(declared);
@@ -65,6 +62,14 @@ void findSymbols(Session& s, int r)
     return;
   }
   InternalRunError(s, row.Line, "no SymTable1 rows for the declaration of " + Text(name));
+}
+
+// Found at the row's first run: every activation runs it again.
+const ExecRow& declaredSymbols(Session& s, int r)
+{
+  ExecRow& x = Exec(s).rows[r];
+  if (x.symbolFirst < 0) findSymbols(s, r, x);
+  return x;
 }
 
 // The latest formal of that name, null when there is none. A module's few
@@ -90,7 +95,7 @@ bool bind(Session& s, CallFrame& frame, StoreRow& entry, const Text& name, bool 
   if (!it) return false;
   const Tparam& arg = frame.args.entries.at(static_cast<size_t>(it->second));
   entry.Value = arg.Value;
-  entry.Param = arg.Actual;
+  CopyBytes(entry.Param, arg.Actual);
   entry.boundArgument = it->second;
   entry.procedureParameter = procedure;
   if (!entry.Value.empty()) TraceStepOf(s, frame, entry.Name, entry.Value, true);
@@ -101,8 +106,8 @@ bool bind(Session& s, CallFrame& frame, StoreRow& entry, const Text& name, bool 
 
 void ExecuteDeclaration(Session& s, int r)
 {
-  findSymbols(s, r);
-  const ExecRow& x = Exec(s).rows[r];
+  const ExecRow& x = declaredSymbols(s, r);
+  TQuickSymArr& index = innermostIndex(s);
   CallFrame& frame = s.calls.frames.back();
   const Op module = Exec(s).ops[static_cast<size_t>(frame.FirstRow)];  // its header row, of the frame's kind
   const bool subprogram = module != Op::Program;
@@ -120,7 +125,7 @@ void ExecuteDeclaration(Session& s, int r)
       entry.Module = frame.Name;
     }
     lastBound = subprogram && bind(s, frame, entry, key, procedure);
-    addKeyToIndex(s, key, static_cast<int>(s.symtable2.size()) - 1);
+    addKeyToIndex(index, key, static_cast<int>(s.symtable2.size()) - 1);
   }
   s.ui->variablesChanged();
   select(s, first, static_cast<int>(s.symtable2.size()) - 1, 1, lastBound ? 2 : 1);
@@ -128,8 +133,8 @@ void ExecuteDeclaration(Session& s, int r)
 
 void ExecuteConstant(Session& s, int r)
 {
-  findSymbols(s, r);
-  const ExecRow& x = Exec(s).rows[r];
+  const ExecRow& x = declaredSymbols(s, r);
+  TQuickSymArr& index = innermostIndex(s);
   const CallFrame& frame = s.calls.frames.back();
   for (int k = 0; k < x.symbolCount; ++k) {
     const int symbol = x.symbolFirst + k;
@@ -143,7 +148,7 @@ void ExecuteConstant(Session& s, int r)
     }
     entry.Value = sym.Value;
     TraceStep(s, entry.Name, entry.Value);
-    addKeyToIndex(s, x.symbolKeys[static_cast<size_t>(k)], static_cast<int>(s.symtable2.size()) - 1);
+    addKeyToIndex(index, x.symbolKeys[static_cast<size_t>(k)], static_cast<int>(s.symtable2.size()) - 1);
   }
   s.ui->variablesChanged();
 }
@@ -161,9 +166,9 @@ size_t activationRows(const Session& s, const CallFrame& frame)
 // made its rows from the same sources in the same order, so that it
 // declared the same names at the same places: sorting them again would give
 // the same lists.
-bool completeAsBefore(Session& s, const CallFrame& frame, TQuickSymArr& index)
+bool completeAsBefore(const Session& s, const CallFrame& frame, const ModuleActivations& module,
+                      TQuickSymArr& index)
 {
-  const ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
   const size_t rows = activationRows(s, frame);
   if (module.declaredSources.size() != rows || index.names.size() != rows ||
       module.sortedNames.size() != rows)
@@ -204,6 +209,18 @@ std::vector<TQuickSym> relativeTo(std::vector<TQuickSym> list, int frameRow)
   return list;
 }
 
+std::uint64_t newLayout()
+{
+  static std::uint64_t lastLayout = 0;
+  return ++lastLayout;
+}
+
+void giveLayout(TQuickSymArr& index, const CallFrame& frame, std::uint64_t layout)
+{
+  index.layout = layout;
+  index.frameRow = frame.FrameRow;
+}
+
 }  // namespace
 
 void CompleteActivationIndex(Session& s)
@@ -211,11 +228,13 @@ void CompleteActivationIndex(Session& s)
   TQuickSymArr& index = innermostIndex(s);
   if (!s.calls.frames.empty() && s.parse.quickEvaluation) {
     CallFrame& frame = s.calls.frames.back();
-    if (completeAsBefore(s, frame, index)) {
+    ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
+    if (completeAsBefore(s, frame, module, index)) {
       frame.indexComplete = true;
+      giveLayout(index, frame, module.layout);
       return;
     }
-    keepSources(s, frame, ActivationsOf(s, frame.FirstRow).declaredSources);
+    keepSources(s, frame, module.declaredSources);
   }
   std::vector<TQuickSym>& names = index.names;
   // Each array is represented by its last element, whose indexes are its sizes.
@@ -231,10 +250,12 @@ void CompleteActivationIndex(Session& s)
   if (s.calls.frames.empty()) return;
   CallFrame& frame = s.calls.frames.back();
   frame.indexComplete = true;
+  giveLayout(index, frame, newLayout());
   if (!s.parse.quickEvaluation) return;
   ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
   module.sortedNames = relativeTo(names, frame.FrameRow);
   module.arrays = relativeTo(index.arrays, frame.FrameRow);
+  module.layout = index.layout;
 }
 
 int FindStoreRow(const Session& s, int activation, std::string_view designator)
@@ -338,6 +359,19 @@ std::vector<Text> GenerateArrayElements2(std::string_view lastElement)
   return out;
 }
 
+namespace {
+
+// A function's result is named after it: its name in accent-stripped
+// capitals, made at its first entry.
+const Text& resultKey(Session& s, const CallFrame& frame)
+{
+  std::vector<Text>& keys = Exec(s).rows[static_cast<size_t>(frame.FirstRow)].symbolKeys;
+  if (keys.empty()) keys.push_back(Normalised(frame.Name));
+  return keys.front();
+}
+
+}  // namespace
+
 void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view headerText)
 {
   bool named = false;
@@ -354,7 +388,7 @@ void OpenActivationBlock(Session& s, const CallFrame& frame, std::string_view he
       result.Type = singular(frame.ResultType);
       result.Module = frame.Name;
     }
-    addKeyToIndex(s, Normalised(frame.Name), frame.FrameRow + 1);
+    addKeyToIndex(innermostIndex(s), resultKey(s, frame), frame.FrameRow + 1);
     select(s, frame.FrameRow + 1, frame.FrameRow + 1, 1, 3);
   }
   s.ui->variablesChanged();

@@ -241,7 +241,9 @@ class Generator {
 // Statements keep where their variables and elements stand in the running
 // activation: recursion, subprograms with arrays of their own or passed
 // whole, two-dimensional targets, indexes that call functions and targets
-// out of bounds must find what the actions find.
+// out of bounds must find what the actions find; so must one text in
+// subprograms that declare its variable at other places or with another
+// type, entered in turn at the same depth and at others.
 TEST(QuickEvaluation, GivesWhatTheActionsGiveWhereActivationsChange)
 {
   const char* programs[] = {
@@ -265,6 +267,15 @@ TEST(QuickEvaluation, GivesWhatTheActionsGiveWhereActivationsChange)
       "1\nΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ\n"
       "ΔΙΑΔΙΚΑΣΙΑ Ζ(ι)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι, Π[2]\nΑΡΧΗ\n  ι <-- 2\n  Π[ι] <-- ι\n  Π[ι + 1] <-- 1\n"
       "ΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\n",
+
+      "ΠΡΟΓΡΑΜΜΑ Δ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι\nΑΡΧΗ\n  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 3\n    ΚΑΛΕΣΕ Α(ι)\n"
+      "    ΚΑΛΕΣΕ Β(ι)\n    ΚΑΛΕΣΕ Γ(ι)\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+      "ΔΙΑΔΙΚΑΣΙΑ Α(ν)\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ν, χ, μ\nΑΡΧΗ\n  χ <-- ν * 2\n  ΓΡΑΨΕ χ + 1, χ = χ\n"
+      "  ΑΝ ν < 3 ΤΟΤΕ\n    μ <-- ν + 1\n    ΚΑΛΕΣΕ Β(μ)\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\n"
+      "ΔΙΑΔΙΚΑΣΙΑ Β(ν)\nΜΕΤΑΒΛΗΤΕΣ\n  ΛΟΓΙΚΕΣ: χ\n  ΑΚΕΡΑΙΕΣ: ν, μ\nΑΡΧΗ\n  χ <-- ν > 1\n  ΓΡΑΨΕ χ = χ\n"
+      "  ΑΝ ν < 3 ΤΟΤΕ\n    μ <-- ν + 1\n    ΚΑΛΕΣΕ Α(μ)\n  ΤΕΛΟΣ_ΑΝ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\n"
+      "ΔΙΑΔΙΚΑΣΙΑ Γ(ν)\nΜΕΤΑΒΛΗΤΕΣ\n  ΠΡΑΓΜΑΤΙΚΕΣ: χ\n  ΑΚΕΡΑΙΕΣ: ν\nΑΡΧΗ\n  χ <-- ν / 2\n"
+      "  ΓΡΑΨΕ χ + 1, χ = χ\nΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ\n",
   };
   for (const char* source : programs) expectSame({source, test::G(source), "", {}});
 }

@@ -98,6 +98,7 @@ struct ModuleActivations {
   // same names in the same order.
   std::vector<StoreRowSource> declaredSources;
   std::vector<TQuickSym> sortedNames, arrays;
+  std::uint64_t layout = 0;  // the layout its index was given (TQuickSymArr::layout)
 
   int active = 0;  // its activations under way
   // The rows of the module whose cells a statement may rewrite, in order,

@@ -22,6 +22,12 @@ struct TQuickSymArr {
   // row found through it (0 until then): kept rows are valid while the
   // activation and its name list stay the same.
   mutable std::uint64_t serial = 0;
+  // Once ΑΡΧΗ has completed the index: a number that the module's
+  // activations whose rows came from the same sources at the same distances
+  // from their header row share (a name is at the same distance in each,
+  // with the same type), and that header row. 0 and -1 until then.
+  std::uint64_t layout = 0;
+  int frameRow = -1;
 };
 
 // One TQuickSymArr per activation, the main program's first.

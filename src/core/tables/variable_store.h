@@ -82,11 +82,7 @@ class VariableStore {
   // for its name, type and module when keepNames), which it then ends.
   StoreRow& next(StoreRowSource source, bool keepNames)
   {
-    if (size_ == rows_.size()) {
-      rows_.emplace_back();
-      sources_.push_back(source);
-      return rows_[size_++];
-    }
+    if (size_ == rows_.size()) return grow(source);
     StoreRow& row = rows_[size_];
     if (!keepNames) {
       row.Name.clear();
@@ -102,6 +98,9 @@ class VariableStore {
     sources_[size_++] = source;
     return row;
   }
+  // A row beyond those kept: apart from next, which every call of a
+  // subprogram runs for each of its rows.
+  StoreRow& grow(StoreRowSource source);
 
   std::vector<StoreRow> rows_;  // rows_[size_..] are kept for their storage
   std::vector<StoreRowSource> sources_;
