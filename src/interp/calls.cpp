@@ -75,7 +75,7 @@ void nameFormals(const ModuleActivations& module, CallFrame& f)
   if (plainArguments(module, args)) {
     for (int k = 1; k <= args.count(); ++k)
       args.entries[static_cast<size_t>(k)].Name = module.formalNames[static_cast<size_t>(k) - 1].first;
-    f.formals = module.plainFormals;
+    f.formalsOfModule = true;
     return;
   }
   f.formals.reserve(static_cast<size_t>(args.count()));
@@ -162,9 +162,9 @@ CallFrame& pushFrame(Session& s)
   f.Result.clear();
   f.Params.clear();
   f.formals.clear();
+  f.formalsOfModule = false;
   f.callerCells.clear();
   f.keptCallerCells = false;
-  f.indexComplete = false;
   f.waiting.row = 0;
   return f;
 }
@@ -270,6 +270,11 @@ void EnterModule(Session& s, int h)
   frame.ReturnRow = calling;
   frame.args.swap(s.calls.args);  // the latest call's list takes the frame's old storage
   nameFormals(module, frame);
+}
+
+const std::vector<std::pair<Text, int>>& FormalsOf(Session& s, const CallFrame& frame)
+{
+  return frame.formalsOfModule ? ActivationsOf(s, frame.FirstRow).plainFormals : frame.formals;
 }
 
 void ReturnFromProcedure(Session& s, int /*r*/)

@@ -24,6 +24,8 @@ void EvaluateCustomFunction(Session& s, const Text& callText, const KnownArgumen
 
 // The header row h of the main program, a procedure or a function.
 void EnterModule(Session& s, int h);
+// The formal names of the frame's arguments, sorted (see CallFrame).
+const std::vector<std::pair<Text, int>>& FormalsOf(Session& s, const CallFrame& frame);
 // ΤΕΛΟΣ_ΔΙΑΔΙΚΑΣΙΑΣ and ΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ (row r).
 void ReturnFromProcedure(Session& s, int r);
 void ReturnFromFunction(Session& s, int r);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activation_cells.h"
+#include "calls.h"
 #include "core/arrays.h"
 #include "core/lists.h"
 #include "core/text/bytes.h"
@@ -89,9 +90,10 @@ const std::pair<Text, int>* latestFormal(const std::vector<std::pair<Text, int>>
 
 // A formal parameter (its name in accent-stripped capitals) takes its
 // argument's value and text; a procedure's is drawn apart.
-bool bind(Session& s, CallFrame& frame, StoreRow& entry, const Text& name, bool procedure)
+bool bind(Session& s, CallFrame& frame, const std::vector<std::pair<Text, int>>& formals, StoreRow& entry,
+          const Text& name, bool procedure)
 {
-  const std::pair<Text, int>* it = latestFormal(frame.formals, name);
+  const std::pair<Text, int>* it = latestFormal(formals, name);
   if (!it) return false;
   const Tparam& arg = frame.args.entries.at(static_cast<size_t>(it->second));
   entry.Value = arg.Value;
@@ -112,6 +114,7 @@ void ExecuteDeclaration(Session& s, int r)
   const Op module = Exec(s).ops[static_cast<size_t>(frame.FirstRow)];  // its header row, of the frame's kind
   const bool subprogram = module != Op::Program;
   const bool procedure = module == Op::Procedure;
+  const std::vector<std::pair<Text, int>>& formals = FormalsOf(s, frame);
   const int first = static_cast<int>(s.symtable2.size());
   bool lastBound = false;
   for (int k = 0; k < x.symbolCount; ++k) {
@@ -124,7 +127,7 @@ void ExecuteDeclaration(Session& s, int r)
       entry.Type = x.symbolTypes[static_cast<size_t>(k)];
       entry.Module = frame.Name;
     }
-    lastBound = subprogram && bind(s, frame, entry, key, procedure);
+    lastBound = subprogram && bind(s, frame, formals, entry, key, procedure);
     addKeyToIndex(index, key, static_cast<int>(s.symtable2.size()) - 1);
   }
   s.ui->variablesChanged();
@@ -230,7 +233,6 @@ void CompleteActivationIndex(Session& s)
     CallFrame& frame = s.calls.frames.back();
     ModuleActivations& module = ActivationsOf(s, frame.FirstRow);
     if (completeAsBefore(s, frame, module, index)) {
-      frame.indexComplete = true;
       giveLayout(index, frame, module.layout);
       return;
     }
@@ -249,7 +251,6 @@ void CompleteActivationIndex(Session& s)
   QuickSort(names, 1, static_cast<int>(names.size()) - 1);
   if (s.calls.frames.empty()) return;
   CallFrame& frame = s.calls.frames.back();
-  frame.indexComplete = true;
   giveLayout(index, frame, newLayout());
   if (!s.parse.quickEvaluation) return;
   ModuleActivations& module = ActivationsOf(s, frame.FirstRow);

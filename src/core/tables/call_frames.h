@@ -70,13 +70,15 @@ struct CallFrame : Tmodule {
   // The formal names of args (accent-stripped capitals, "Π[2]" for an element
   // of a whole array) and their entries, for the declarations that bind them:
   // sorted by name, a later entry of the same name after an earlier one.
+  // When no argument is a whole array they are the module's own
+  // (ModuleActivations::plainFormals) and formals stays empty.
   std::vector<std::pair<Text, int>> formals;
+  bool formalsOfModule = false;
   // When the module was active already (recursion): the cells its rows
   // held for the activation below, where they differed from the cells as
   // the checks left them.
   std::vector<std::pair<int, SavedRowCells>> callerCells;
   bool keptCallerCells = false;
-  bool indexComplete = false;  // ΑΡΧΗ has sorted the activation's index
   WaitingResults waiting;      // of the statement that called the activation above
 };
 
