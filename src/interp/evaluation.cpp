@@ -76,9 +76,18 @@ bool learntFrom(const CellCode& code, const Text& text)
 // learnt again when the cell holds another text.
 CellCode& codeOf(Session& s, int r, Cell cell, const Text& text, bool& known)
 {
-  ExecRow& x = Exec(s).rows[static_cast<size_t>(r)];
+  ExecState& e = Exec(s);
+  ExecRow& x = e.rows[static_cast<size_t>(r)];
   CellCode& first = x.cells[static_cast<size_t>(cell)];
+  // Until a result is put into the row, its expression cells are as the
+  // checks left them: the text need not be compared again.
+  const bool asChecked = !e.resultPutIn[static_cast<size_t>(r)];
+  if (asChecked && first.pristine) {
+    known = true;
+    return first;
+  }
   known = learntFrom(first, text);
+  if (known) first.pristine = asChecked;
   if (known || first.source.empty()) return first;
   CellCode& other = x.otherCells[static_cast<size_t>(cell)];
   known = learntFrom(other, text);
@@ -88,6 +97,7 @@ CellCode& codeOf(Session& s, int r, Cell cell, const Text& text, bool& known)
 void learn(Session& s, CellCode& code, const Text& text)
 {
   code.source = text;
+  code.pristine = false;  // known to be, at its next use
   QuickFormsOf(s, text, code.quick, code.quickCall);
   code.literal = plainInteger(text);
 }

@@ -80,6 +80,7 @@ struct ResultStage {
 
 struct CellCode {
   Text source;
+  bool pristine = false;  // source is the cell's text as the checks left it
   std::shared_ptr<const QuickExpression> quick;
   std::shared_ptr<const QuickCall> quickCall;  // the source's evaluation hands a call over
   std::optional<std::int64_t> literal;         // the source is a plain integer literal

@@ -162,20 +162,24 @@ Number numberOf(Session& s, int line, const Bound& b)
 }
 
 // An integer literal that the cell's code was learnt from, while the cell
-// still holds it: the value QuickIntegerCell gives it, without asking.
-bool literalIn(const ExecRow& x, const StrucRow2& row, Cell cell, Number& n)
+// still holds it (as it does while it is as the checks left it): the value
+// QuickIntegerCell gives it, without asking.
+bool literalIn(const ExecRow& x, const StrucRow2& row, bool asChecked, Cell cell, Number& n)
 {
   const CellCode& code = x.cells[static_cast<size_t>(cell)];
-  if (!code.literal || !SameBytes(code.source, TextOfCell(row, cell))) return false;
+  if (!code.literal || !((asChecked && code.pristine) || SameBytes(code.source, TextOfCell(row, cell))))
+    return false;
   n = Number{true, *code.literal, static_cast<double>(*code.literal)};
   return true;
 }
 
 // The usual loop, ΑΠΟ 1 ΜΕΧΡΙ 100, has nothing to evaluate on its passes.
-bool literalBounds(Session& s, const ExecRow& x, const StrucRow2& row, bool starting, Bounds& b)
+bool literalBounds(Session& s, int r, const ExecRow& x, const StrucRow2& row, bool starting, Bounds& b)
 {
-  return (!starting || literalIn(x, row, Cell::P2, b.from)) && literalIn(x, row, Cell::P3, b.to) &&
-         literalIn(x, row, Cell::P4, b.by) && !TraceWanted(s);
+  const bool asChecked = !Exec(s).resultPutIn[static_cast<size_t>(r)];
+  return (!starting || literalIn(x, row, asChecked, Cell::P2, b.from)) &&
+         literalIn(x, row, asChecked, Cell::P3, b.to) && literalIn(x, row, asChecked, Cell::P4, b.by) &&
+         !TraceWanted(s);
 }
 
 // The bounds evaluated as any other values, and the counter's designator
@@ -212,7 +216,7 @@ void ExecuteFor(Session& s, int r)
   const bool starting = row.leap2.back() == '0';
   Bounds b;
   Text element;
-  const Text* target = literalBounds(s, x, row, starting, b)
+  const Text* target = literalBounds(s, r, x, row, starting, b)
                            ? TargetDesignator(s, r, static_cast<int>(row.Cmd.size()), element)
                            : evaluatedBounds(s, r, starting, b, element);
   if (!target) return;

@@ -9,12 +9,25 @@ const Text& ReturnMarker();  // "°": return from a module, under the caller
 const Text& TestMarker();    // "²": a condition or a case value tested
 const Text& OutputMarker();  // "±": an item written, or "<br>" for a line end
 
+// A record of the given activation. A call makes several records: they are
+// written in place.
+inline void TraceStepOf(Session& s, const CallFrame& frame, std::string_view name, std::string_view value,
+                        bool binding = false)
+{
+  s.trace.append(s.run.CurrentLine, frame.traceModule, name, value, binding);
+}
+
 // A record of the innermost activation.
-void TraceStep(Session& s, std::string_view name, std::string_view value, bool binding = false);
+inline void TraceStep(Session& s, std::string_view name, std::string_view value, bool binding = false)
+{
+  if (!s.calls.frames.empty()) TraceStepOf(s, s.calls.frames.back(), name, value, binding);
+}
+
 // A record of the innermost activation whose value is an integer's text.
-void TraceStepInteger(Session& s, std::string_view name, std::int64_t value, bool binding = false);
-// A record of the given activation.
-void TraceStepOf(Session& s, const CallFrame& frame, std::string_view name, std::string_view value,
-                 bool binding = false);
+inline void TraceStepInteger(Session& s, std::string_view name, std::int64_t value, bool binding = false)
+{
+  if (!s.calls.frames.empty())
+    s.trace.appendInteger(s.run.CurrentLine, s.calls.frames.back().traceModule, name, value, binding);
+}
 
 }  // namespace kyps
