@@ -149,7 +149,7 @@ void copyBack(Session& s, StoreRow& target, const Tparam& entry)
     target.History.appendInteger(n);
   else
     target.History.append(entry.Value);
-  TraceStep(s, entry.Actual, entry.Value, true);
+  if (!s.calls.frames.empty()) TraceStepValue(s, s.calls.frames.back(), entry.Actual, entry.Value, true);
 }
 
 // A frame for a new activation, with the storage of one that returned.

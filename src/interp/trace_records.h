@@ -17,6 +17,17 @@ inline void TraceStepOf(Session& s, const CallFrame& frame, std::string_view nam
   s.trace.append(s.run.CurrentLine, frame.traceModule, name, value, binding);
 }
 
+// A record of the given activation with a variable's value: an integer
+// whose text has not been written goes in as the number.
+inline void TraceStepValue(Session& s, const CallFrame& frame, std::string_view name, const StoredValue& value,
+                           bool binding = false)
+{
+  if (std::int64_t n = 0; value.unwrittenInteger(n))
+    s.trace.appendInteger(s.run.CurrentLine, frame.traceModule, name, n, binding);
+  else
+    TraceStepOf(s, frame, name, value.text(), binding);
+}
+
 // A record of the innermost activation.
 inline void TraceStep(Session& s, std::string_view name, std::string_view value, bool binding = false)
 {

@@ -100,7 +100,7 @@ bool bind(Session& s, CallFrame& frame, const std::vector<std::pair<Text, int>>&
   CopyBytes(entry.Param, arg.Actual);
   entry.boundArgument = it->second;
   entry.procedureParameter = procedure;
-  if (!entry.Value.empty()) TraceStepOf(s, frame, entry.Name, entry.Value, true);
+  if (!entry.Value.empty()) TraceStepValue(s, frame, entry.Name, entry.Value, true);
   return true;
 }
 
@@ -325,7 +325,7 @@ void PutSymbolCopy(Session& s, std::string_view designator, const StoredValue& v
   else
     r.History.append(value.text());
   if (&r.Value != &value) r.Value = value;
-  TraceStep(s, designator, value.text());
+  if (!s.calls.frames.empty()) TraceStepValue(s, s.calls.frames.back(), designator, value);
   s.ui->variablesChanged();
   select(s, row, row, 2, 2);
 }

@@ -80,6 +80,13 @@ class StoredValue {
     out = integer_;
     return digits_;
   }
+  // The integer whose text the value is, while that text has not been
+  // written out: whoever needs only the number spares writing it.
+  bool unwrittenInteger(std::int64_t& out) const
+  {
+    out = integer_;
+    return textLater_;
+  }
   void keepReading(std::optional<std::int64_t> value) const
   {
     reading_ = value ? Reading::Integer : Reading::NotInteger;
