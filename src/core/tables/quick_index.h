@@ -2,6 +2,7 @@
 // The index that finds a name's row of the variables table without scanning
 // it: one per active module activation.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "../text/codec.h"
@@ -9,6 +10,10 @@
 namespace kyps {
 
 struct TQuickSym {
+  TQuickSym() = default;
+  // Made in place in the lists, by every compiler.
+  TQuickSym(std::string_view n, int r) : name(n), row(r) {}
+
   Text name;    // accent-stripped capitals; entry 0 of a list: the module's name
   int row = 0;  // row of symtable2; entry 0 of a list: how many entries follow
 };
