@@ -22,7 +22,7 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 # Processor seconds of one run of a tool on a program, its output left in $2.
 cpu_of() {
-  /usr/bin/time -f 'TIME %e %M %U %S' -o "$2.time" "$1" run "$3" --stats >"$2" 2>"$2.err"
+  "$here/scripts/timed_run.py" "$2.time" "$2" "$2.err" "$1" run "$3" --stats
 }
 
 printf '%-16s %9s %9s %12s %14s %8s  %s\n' program "wall (s)" "cpu (s)" "peak (KiB)" "rows/s" "ratio" output

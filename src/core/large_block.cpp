@@ -11,7 +11,7 @@
 
 namespace kyps {
 
-void* AllocateLarge(size_t bytes)
+void* AllocateLarge(size_t bytes, bool hugePages)
 {
   const size_t rounded = (bytes + kLargeBlockBytes - 1) / kLargeBlockBytes * kLargeBlockBytes;
   const size_t size = rounded == 0 ? kLargeBlockBytes : rounded;
@@ -22,7 +22,9 @@ void* AllocateLarge(size_t bytes)
 #endif
   if (!p) throw std::bad_alloc();
 #ifdef __linux__
-  madvise(p, size, MADV_HUGEPAGE);  // only advice: where refused, plain pages serve
+  madvise(p, size, hugePages ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);  // only advice: where refused, either serves
+#else
+  (void)hugePages;
 #endif
   return p;
 }

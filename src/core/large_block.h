@@ -19,15 +19,17 @@ template <class T>
 using LargeBlock = std::unique_ptr<T[], LargeBlockFree>;
 
 // At least `bytes`, rounded up to whole kLargeBlockBytes; never null (a
-// failed allocation throws std::bad_alloc, as new does).
-void* AllocateLarge(size_t bytes);
+// failed allocation throws std::bad_alloc, as new does). In huge pages
+// where the system allows it, or else in plain ones: a huge page is cleared
+// whole at its first touch, which a short run's first block does not repay.
+void* AllocateLarge(size_t bytes, bool hugePages);
 
 // Room for `count` objects of a trivial type, not initialised.
 template <class T>
-LargeBlock<T> MakeLargeBlock(size_t count)
+LargeBlock<T> MakeLargeBlock(size_t count, bool hugePages)
 {
   static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
-  return LargeBlock<T>(static_cast<T*>(AllocateLarge(count * sizeof(T))));
+  return LargeBlock<T>(static_cast<T*>(AllocateLarge(count * sizeof(T), hugePages)));
 }
 
 }  // namespace kyps

@@ -32,14 +32,14 @@ void TraceLog::appendInNewRoom(int line, int module, std::string_view name, std:
       return;
     }
     const size_t capacity = std::max(kBlockBytes, bytes);
-    blocks_.push_back(MakeLargeBlock<char>(capacity));
+    blocks_.push_back(MakeLargeBlock<char>(capacity, !blocks_.empty()));  // a short run fills part of the first
     textBytesBefore_ = textBytes;
     blockStart_ = text_ = blocks_.back().get();
     textEnd_ = text_ + std::min(capacity, kMaxTextBytes - textBytes);
     placeBase_ = static_cast<std::uint32_t>((blocks_.size() - 1) * kBlocksPlace);
   }
   if (record_ == recordEnd_) {
-    chunks_.push_back(MakeLargeBlock<Packed>(kRecordsPerChunk));
+    chunks_.push_back(MakeLargeBlock<Packed>(kRecordsPerChunk, !chunks_.empty()));
     record_ = chunks_.back().get();
     recordEnd_ = record_ + std::min(kRecordsPerChunk, kMaxRecords - count_);
   }
