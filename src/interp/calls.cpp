@@ -179,13 +179,18 @@ void pushIndexLevel(Session& s, const Text& name)
     level.names = std::move(spare.back().names);
     level.arrays = std::move(spare.back().arrays);
     spare.pop_back();
-    level.names.clear();
-    level.arrays.clear();
+    // Entry 0, the module's name, most often stays as it was.
+    level.names.resize(1);
+    level.arrays.resize(1);
   }
-  level.names.push_back({name, 0});
-  level.arrays.push_back({name, 0});
+  for (std::vector<TQuickSym>* list : {&level.names, &level.arrays}) {
+    if (list->empty()) list->emplace_back();
+    TQuickSym& head = list->front();
+    if (!SameBytes(head.name, name)) head.name = name;
+    head.row = 0;
+  }
   s.currentActivation = static_cast<int>(s.quickIndex.size());
-  s.currentModule = name;
+  if (!SameBytes(s.currentModule, name)) s.currentModule = name;
 }
 
 void popIndexLevel(Session& s)
@@ -202,7 +207,7 @@ void popFrame(Session& s)
   if (s.calls.frames.empty())
     s.currentModule.clear();
   else
-    s.currentModule = s.calls.frames.back().Name;
+    if (!SameBytes(s.currentModule, s.calls.frames.back().Name)) s.currentModule = s.calls.frames.back().Name;
 }
 
 }  // namespace
@@ -252,9 +257,10 @@ void EnterModule(Session& s, int h)
   CallFrame& frame = pushFrame(s);
   frame.FirstRow = h;
   frame.endRow = x.moduleEnd;
-  frame.Name = module.name;
-  frame.Kind = module.kind;
-  frame.ResultType = module.resultType;
+  // A frame at this depth most often ran the same module last.
+  for (auto [to, from] : {std::pair{&frame.Name, &module.name}, std::pair{&frame.Kind, &module.kind},
+                          std::pair{&frame.ResultType, &module.resultType}})
+    if (!SameBytes(*to, *from)) *to = *from;
   frame.ParamCount = module.paramCount;
   frame.FrameRow = static_cast<int>(s.symtable2.size());
   frame.traceModule = module.traceModule;
