@@ -48,18 +48,6 @@ void TraceLog::appendInNewRoom(int line, int module, std::string_view name, std:
 
 namespace {
 
-// An integer in as few bytes as its size needs: zigzag (small negatives
-// small too), then seven bits a byte, the last byte's high bit clear. A
-// loop's values take one to three bytes instead of eight.
-size_t packInteger(std::int64_t value, char* out)
-{
-  auto n = (static_cast<std::uint64_t>(value) << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0);
-  size_t k = 0;
-  for (; n >= 0x80; n >>= 7) out[k++] = static_cast<char>(n | 0x80);
-  out[k++] = static_cast<char>(n);
-  return k;
-}
-
 std::int64_t unpackInteger(const char* in)
 {
   std::uint64_t n = 0;
@@ -73,7 +61,8 @@ std::int64_t unpackInteger(const char* in)
 
 }  // namespace
 
-void TraceLog::appendInteger(int line, int module, std::string_view name, std::int64_t value, bool binding)
+void TraceLog::appendIntegerInNewRoom(int line, int module, std::string_view name, std::int64_t value,
+                                      bool binding)
 {
   if (refusedAll()) return;
   char packed[32];  // ten at most: the room keeps the compiler from seeing a copy past the end

@@ -42,9 +42,21 @@ class TraceLog {
     if (value.size() >= kIntegerValue || !put(line, module, name, value, length, binding))
       appendInNewRoom(line, module, name, value, length, binding);
   }
-  // A record whose value is an integer's decimal text: the number is kept
-  // and written out when the record is read.
-  void appendInteger(int line, int module, std::string_view name, std::int64_t value, bool binding = false);
+  // A record whose value is an integer's decimal text: the number is kept,
+  // packed straight into the texts, and written out when the record is read.
+  void appendInteger(int line, int module, std::string_view name, std::int64_t value, bool binding = false)
+  {
+    if (record_ == recordEnd_ || name.size() + kMaxPackedInteger > static_cast<size_t>(textEnd_ - text_) ||
+        name.size() > UINT16_MAX || static_cast<unsigned>(module) >= UINT16_MAX / 2)
+      return appendIntegerInNewRoom(line, module, name, value, binding);
+    PutBytes(text_, name);
+    const size_t packed = packInteger(value, text_ + name.size());
+    *record_++ = {placeBase_ + static_cast<std::uint32_t>(text_ - blockStart_),
+                  kIntegerValue | static_cast<std::uint32_t>(packed), line, static_cast<std::uint16_t>(name.size()),
+                  static_cast<std::uint16_t>(static_cast<unsigned>(module) * 2 + (binding ? 1 : 0))};
+    text_ += name.size() + packed;
+    ++count_;
+  }
   bool cut() const { return cut_; }  // a record was refused by the limits
 
   size_t size() const { return count_; }
@@ -90,6 +102,20 @@ class TraceLog {
   // The same after making a new block or chunk, or refusing the record.
   void appendInNewRoom(int line, int module, std::string_view name, std::string_view value,
                        std::uint32_t valueLength, bool binding);
+  void appendIntegerInNewRoom(int line, int module, std::string_view name, std::int64_t value, bool binding);
+
+  // An integer in as few bytes as its size needs: zigzag (small negatives
+  // small too), then seven bits a byte, the last byte's high bit clear. A
+  // loop's values take one to three bytes instead of eight.
+  static constexpr size_t kMaxPackedInteger = 10;
+  static size_t packInteger(std::int64_t value, char* out)
+  {
+    auto n = (static_cast<std::uint64_t>(value) << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0);
+    size_t k = 0;
+    for (; n >= 0x80; n >>= 7) out[k++] = static_cast<char>(n | 0x80);
+    out[k++] = static_cast<char>(n);
+    return k;
+  }
 
   // A block's offsets take the low 25 bits of a place (the texts never
   // exceed kMaxTextBytes); a record that does not fit the fields is refused.
