@@ -46,16 +46,10 @@ class TraceLog {
   // packed straight into the texts, and written out when the record is read.
   void appendInteger(int line, int module, std::string_view name, std::int64_t value, bool binding = false)
   {
-    if (record_ == recordEnd_ || name.size() + kMaxPackedInteger > static_cast<size_t>(textEnd_ - text_) ||
-        name.size() > UINT16_MAX || static_cast<unsigned>(module) >= UINT16_MAX / 2)
-      return appendIntegerInNewRoom(line, module, name, value, binding);
+    if (!hasRoom(name, kMaxPackedInteger, module)) return appendIntegerInNewRoom(line, module, name, value, binding);
     PutBytes(text_, name);
     const size_t packed = packInteger(value, text_ + name.size());
-    *record_++ = {placeBase_ + static_cast<std::uint32_t>(text_ - blockStart_),
-                  kIntegerValue | static_cast<std::uint32_t>(packed), line, static_cast<std::uint16_t>(name.size()),
-                  static_cast<std::uint16_t>(static_cast<unsigned>(module) * 2 + (binding ? 1 : 0))};
-    text_ += name.size() + packed;
-    ++count_;
+    record(line, module, name.size(), packed, kIntegerValue | static_cast<std::uint32_t>(packed), binding);
   }
   bool cut() const { return cut_; }  // a record was refused by the limits
 
@@ -86,18 +80,27 @@ class TraceLog {
   bool put(int line, int module, std::string_view name, std::string_view value, std::uint32_t valueLength,
            bool binding)
   {
-    const size_t bytes = name.size() + value.size();
-    if (record_ == recordEnd_ || bytes > static_cast<size_t>(textEnd_ - text_) || name.size() > UINT16_MAX ||
-        static_cast<unsigned>(module) >= UINT16_MAX / 2)
-      return false;
+    if (!hasRoom(name, value.size(), module)) return false;
     PutBytes(text_, name);
     PutBytes(text_ + name.size(), value);
-    *record_++ = {placeBase_ + static_cast<std::uint32_t>(text_ - blockStart_), valueLength, line,
-                  static_cast<std::uint16_t>(name.size()),
-                  static_cast<std::uint16_t>(static_cast<unsigned>(module) * 2 + (binding ? 1 : 0))};
-    text_ += bytes;
-    ++count_;
+    record(line, module, name.size(), value.size(), valueLength, binding);
     return true;
+  }
+  // Room for a record whose texts are the name and valueBytes more, and
+  // fields that hold its name's length and its module.
+  bool hasRoom(std::string_view name, size_t valueBytes, int module) const
+  {
+    return record_ != recordEnd_ && name.size() + valueBytes <= static_cast<size_t>(textEnd_ - text_) &&
+           name.size() <= UINT16_MAX && static_cast<unsigned>(module) < UINT16_MAX / 2;
+  }
+  // The record of the texts just written at text_.
+  void record(int line, int module, size_t nameBytes, size_t valueBytes, std::uint32_t valueLength, bool binding)
+  {
+    *record_++ = {placeBase_ + static_cast<std::uint32_t>(text_ - blockStart_), valueLength, line,
+                  static_cast<std::uint16_t>(nameBytes),
+                  static_cast<std::uint16_t>(static_cast<unsigned>(module) * 2 + (binding ? 1 : 0))};
+    text_ += nameBytes + valueBytes;
+    ++count_;
   }
   // The same after making a new block or chunk, or refusing the record.
   void appendInNewRoom(int line, int module, std::string_view name, std::string_view value,
