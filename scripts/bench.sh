@@ -12,6 +12,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 tool=${BENCH_TOOL:-$build/kypselida}
 runs=${BENCH_RUNS:-5}
 base=${BENCH_BASE:-}
+clock=$build/bench/timed_run
 
 # The expected output of a program: its row of the table in bench/README.md.
 expected() {
@@ -22,7 +23,7 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 # Processor seconds of one run of a tool on a program, its output left in $2.
 cpu_of() {
-  "$here/scripts/timed_run.py" "$2.time" "$2" "$2.err" "$1" run "$3" --stats
+  "$clock" "$2.time" "$2" "$2.err" "$1" run "$3" --stats
 }
 
 printf '%-16s %9s %9s %12s %14s %8s  %s\n' program "wall (s)" "cpu (s)" "peak (KiB)" "rows/s" "ratio" output
