@@ -39,7 +39,14 @@ TEST(Codec, ArrowBecomesAssignmentAndOthersAreReported)
   EXPECT_EQ(r.problems[0].codePoint, 0x263Au);
 }
 
-TEST(Codec, OxiaFormsReadAsTonos) { EXPECT_EQ(fromUtf8("\xE1\xBD\xB1").text, G("ά")); }
+// Letters with oxia, the ano teleia and the Greek question mark, as Greek
+// keyboards and word processors write them.
+TEST(Codec, CanonicalEquivalentsReadAsTheCodePagesCharacters)
+{
+  const DecodeResult r = fromUtf8("\xE1\xBD\xB1\xE1\xBD\xB3\xE1\xBD\xB5\xE1\xBD\xB7\xE1\xBD\xB9\xE1\xBD\xBB\xE1\xBD\xBD\xE1\xBE\xBB\xE1\xBF\x89\xE1\xBF\x8B\xE1\xBF\x9B\xE1\xBF\xB9\xE1\xBF\xAB\xE1\xBF\xBB\xE1\xBF\x93\xE1\xBF\xA3\xCE\x87\xCD\xBE");
+  EXPECT_TRUE(r.problems.empty());
+  EXPECT_EQ(r.text, G("άέήίόύώΆΈΉΊΌΎΏΐΰ·;"));
+}
 
 TEST(Codec, MalformedUtf8IsNotValid)
 {

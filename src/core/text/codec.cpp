@@ -2,7 +2,7 @@
 
 #include <array>
 #include <stdexcept>
-#include <unordered_map>
+#include <utility>
 
 namespace kyps {
 namespace {
@@ -29,25 +29,56 @@ constexpr std::array<char32_t, 128> kHigh = {
     0x03C8, 0x03C9, 0x03CA, 0x03CB, 0x03CC, 0x03CD, 0x03CE, 0,       // F8
 };
 
-const std::unordered_map<char32_t, unsigned char>& reverseTable()
+constexpr char32_t codePointOf(unsigned char c)
 {
-  static const auto table = [] {
-    std::unordered_map<char32_t, unsigned char> t;
-    for (int b = 0x80; b <= 0xFF; ++b)
-      t[toUnicode(static_cast<unsigned char>(b))] = static_cast<unsigned char>(b);
-    // Canonical equivalents that Greek keyboards and word processors produce.
-    const std::pair<char32_t, char32_t> equivalents[] = {
-        {0x1F71, 0x03AC}, {0x1F73, 0x03AD}, {0x1F75, 0x03AE}, {0x1F77, 0x03AF},
-        {0x1F79, 0x03CC}, {0x1F7B, 0x03CD}, {0x1F7D, 0x03CE}, {0x1FBB, 0x0386},
-        {0x1FC9, 0x0388}, {0x1FCB, 0x0389}, {0x1FDB, 0x038A}, {0x1FF9, 0x038C},
-        {0x1FEB, 0x038E}, {0x1FFB, 0x038F}, {0x1FD3, 0x0390}, {0x1FE3, 0x03B0},
-        {0x0387, 0x00B7}, {0x037E, U';'},
-    };
-    for (auto [from, to] : equivalents)
-      t[from] = to < 0x80 ? static_cast<unsigned char>(to) : t.at(to);
-    return t;
-  }();
-  return table;
+  if (c < 0x80) return c;
+  const char32_t cp = kHigh[c - 0x80];
+  if (cp != kUnassigned) return cp;
+  return c <= 0x9F ? char32_t{c} : 0xF000 + c;
+}
+
+// Greek letters and their accents, where nearly every character of a
+// program outside ASCII falls, looked up directly.
+constexpr char32_t kGreekFirst = 0x0380, kGreekEnd = 0x03D0;
+constexpr auto kGreekBytes = [] {
+  std::array<unsigned char, kGreekEnd - kGreekFirst> bytes{};
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    const char32_t cp = codePointOf(static_cast<unsigned char>(b));
+    if (cp >= kGreekFirst && cp < kGreekEnd) bytes[cp - kGreekFirst] = static_cast<unsigned char>(b);
+  }
+  return bytes;
+}();
+
+// Canonical equivalents that Greek keyboards and word processors produce,
+// each with the character the code page has for it.
+constexpr std::pair<char32_t, char32_t> kEquivalents[] = {
+    {0x1F71, 0x03AC}, {0x1F73, 0x03AD}, {0x1F75, 0x03AE}, {0x1F77, 0x03AF},
+    {0x1F79, 0x03CC}, {0x1F7B, 0x03CD}, {0x1F7D, 0x03CE}, {0x1FBB, 0x0386},
+    {0x1FC9, 0x0388}, {0x1FCB, 0x0389}, {0x1FDB, 0x038A}, {0x1FF9, 0x038C},
+    {0x1FEB, 0x038E}, {0x1FFB, 0x038F}, {0x1FD3, 0x0390}, {0x1FE3, 0x03B0},
+    {0x0387, 0x00B7}, {0x037E, U';'},
+};
+
+// The byte of a code point outside ASCII; false when the code page has none.
+bool byteOf(char32_t cp, unsigned char& byte)
+{
+  if (cp >= kGreekFirst && cp < kGreekEnd && kGreekBytes[cp - kGreekFirst] != 0) {
+    byte = kGreekBytes[cp - kGreekFirst];
+    return true;
+  }
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    if (codePointOf(static_cast<unsigned char>(b)) == cp) {
+      byte = static_cast<unsigned char>(b);
+      return true;
+    }
+  }
+  for (auto [from, to] : kEquivalents) {
+    if (from == cp) {
+      if (to < 0x80) byte = static_cast<unsigned char>(to);
+      return to < 0x80 || byteOf(to, byte);
+    }
+  }
+  return false;
 }
 
 void appendUtf8(std::string& out, char32_t cp)
@@ -85,10 +116,7 @@ int readUtf8(std::string_view s, size_t i, char32_t& cp)
 
 char32_t toUnicode(unsigned char c)
 {
-  if (c < 0x80) return c;
-  const char32_t cp = kHigh[c - 0x80];
-  if (cp != kUnassigned) return cp;
-  return c <= 0x9F ? char32_t{c} : 0xF000 + c;
+  return codePointOf(c);
 }
 
 std::string toUtf8(std::string_view text)
@@ -133,8 +161,8 @@ DecodeResult fromUtf8(std::string_view utf8)
       r.text += static_cast<char>(cp);
     } else if (cp == 0x2190) {
       r.text += "<--";
-    } else if (auto it = reverseTable().find(cp); it != reverseTable().end()) {
-      r.text += static_cast<char>(it->second);
+    } else if (unsigned char byte = 0; byteOf(cp, byte)) {
+      r.text += static_cast<char>(byte);
     } else {
       r.problems.push_back({line, column, cp});
     }
