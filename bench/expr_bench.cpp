@@ -14,9 +14,9 @@ Session runningLoop()
   Session s;
   s.run.ExecActive = true;
   s.currentModule = fromUtf8Literal("ΜεγάλοςΒρόχος");
-  TQuickSymArr index;
-  index.names.push_back({s.currentModule, 0});
-  index.arrays.push_back({s.currentModule, 0});
+  TQuickSymArr& index = s.quickIndex.push();
+  index.names[0] = {s.currentModule, 0};
+  index.arrays[0] = {s.currentModule, 0};
   for (const char* name : {"ι", "σ", "κ", "μ"}) {
     const Text n = fromUtf8Literal(name);
     s.symtable2.push_back({n, "123457", fromUtf8Literal("ΑΚΕΡΑΙΑ"), s.currentModule});
@@ -24,7 +24,6 @@ Session runningLoop()
   }
   index.names[0].row = 4;
   QuickSort(index.names, 1, 4);
-  s.quickIndex.push_back(index);
   s.currentActivation = 1;
   return s;
 }

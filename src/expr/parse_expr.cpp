@@ -83,6 +83,16 @@ bool runQuick(Session& s, const RecordedParse& recorded)
   return true;
 }
 
+// The function a call names. A running program's module names differ even
+// without their accents and case, so a name written as its header writes
+// it, as most are, names that module.
+const Tmodule* calledFunction(const Session& s, std::string_view name)
+{
+  for (const Tmodule& m : s.Modules)
+    if (SameBytes(m.Name, name)) return &m;
+  return FindModule(s, name);
+}
+
 }  // namespace
 
 // What the actions do up to the call, when every operand before it and every
@@ -105,7 +115,7 @@ bool HandOverQuickCall(Session& s, const QuickCall& call, std::span<const std::i
     }
   } keep{values, types};
   if (!EvaluateQuickCall(s, call, values, types, results)) return false;
-  const Tmodule* m = FindModule(s, call.name);
+  const Tmodule* m = calledFunction(s, call.name);
   if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ") || m->ParamCount != static_cast<int>(call.arguments.size()) ||
       m->Params.size() <= call.arguments.size())
     return false;

@@ -171,20 +171,9 @@ CallFrame& pushFrame(Session& s)
 
 void pushIndexLevel(Session& s, const Text& name)
 {
-  std::vector<TQuickSymArr>& spare = s.calls.spareLevels;
-  TQuickSymArr& level = s.quickIndex.emplace_back();
-  if (spare.empty()) {
-    level.names.reserve(8);  // a module's few names without growing step by step
-  } else {
-    level.names = std::move(spare.back().names);
-    level.arrays = std::move(spare.back().arrays);
-    spare.pop_back();
-    // Entry 0, the module's name, most often stays as it was.
-    level.names.resize(1);
-    level.arrays.resize(1);
-  }
+  TQuickSymArr& level = s.quickIndex.push();
+  // Entry 0, the module's name, most often stays as it was.
   for (std::vector<TQuickSym>* list : {&level.names, &level.arrays}) {
-    if (list->empty()) list->emplace_back();
     TQuickSym& head = list->front();
     if (!SameBytes(head.name, name)) head.name = name;
     head.row = 0;
@@ -195,7 +184,6 @@ void pushIndexLevel(Session& s, const Text& name)
 
 void popIndexLevel(Session& s)
 {
-  s.calls.spareLevels.push_back(std::move(s.quickIndex.back()));
   s.quickIndex.pop_back();
   s.currentActivation = static_cast<int>(s.quickIndex.size());
 }

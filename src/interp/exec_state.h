@@ -157,8 +157,22 @@ inline StrucRow2& MarkedRow(Session& s, int r)
 
 // The loop-state flags of the ΓΙΑ rows of the module whose header is row h:
 // one character per activation, "0" not started, "1" running. Entry adds a
-// "0" to each; return takes the last one off again.
-void Zero_GIA_Inits(Session& s, int h);
-void Reduce_GIA_Inits(Session& s, int h);
+// "0" to each; return takes the last one off again. Most modules have no
+// ΓΙΑ, which their every call finds out at once.
+void AddForLoopStates(Session& s, int h);
+void DropForLoopStates(Session& s, int h);
+inline bool HasNoForRows(Session& s, int h, bool includeProgramEnd)
+{
+  const ExecRow::ForRows& known = Exec(s).rows[static_cast<size_t>(h)].forRows[includeProgramEnd ? 1 : 0];
+  return known.found && known.rows.empty();
+}
+inline void Zero_GIA_Inits(Session& s, int h)
+{
+  if (!HasNoForRows(s, h, true)) AddForLoopStates(s, h);
+}
+inline void Reduce_GIA_Inits(Session& s, int h)
+{
+  if (!HasNoForRows(s, h, false)) DropForLoopStates(s, h);
+}
 
 }  // namespace kyps

@@ -114,12 +114,12 @@ void forRowsOf(Session& s, int h, bool includeProgramEnd, Visit visit)
 
 }  // namespace
 
-void Zero_GIA_Inits(Session& s, int h)
+void AddForLoopStates(Session& s, int h)
 {
   forRowsOf(s, h, true, [](StrucRow2& row) { row.leap2 += '0'; });
 }
 
-void Reduce_GIA_Inits(Session& s, int h)
+void DropForLoopStates(Session& s, int h)
 {
   forRowsOf(s, h, false, [](StrucRow2& row) {
     if (!row.leap2.empty()) row.leap2.pop_back();

@@ -81,9 +81,9 @@ struct RunTimeLookup : test::ExprFixture {
     s.run.ExecActive = true;
     s.run.WatchEvaluation = false;
     s.currentModule = G("Κύριο");
-    TQuickSymArr index;
-    index.names.push_back({s.currentModule, 0});
-    index.arrays.push_back({s.currentModule, 0});
+    TQuickSymArr& index = s.quickIndex.push();
+    index.names[0] = {s.currentModule, 0};
+    index.arrays[0] = {s.currentModule, 0};
     const std::pair<const char*, const char*> rows[] = {
         {"ι", "3"}, {"Σύνολο", "12.5"}, {"Τ[1]", "7"}, {"Τ[2]", "8"}, {"Τ[3]", ""}, {"Κενή", ""}};
     for (auto [name, value] : rows) {
@@ -95,7 +95,6 @@ struct RunTimeLookup : test::ExprFixture {
     index.arrays.push_back({Normalised(G("Τ[3]")), 4});
     index.arrays[0].row = 1;
     QuickSort(index.names, 1, index.names[0].row);
-    s.quickIndex = {index};
     s.currentActivation = 1;
   }
   const ParseResult& run(const char* expression)

@@ -147,9 +147,6 @@ class FrameStack {
 
 struct CallStack {
   FrameStack frames;
-  // Index levels of activations that have returned, kept for the next calls
-  // with the storage of their lists.
-  std::vector<TQuickSymArr> spareLevels;
   ArgumentList args;  // built by the latest call
   std::vector<Text> pending;  // texts of function calls handed over and not yet returned
   // Set when the evaluator hands a call over; the statement then leaves the

@@ -2,6 +2,7 @@
 // The index that finds a name's row of the variables table without scanning
 // it: one per active module activation.
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,39 @@ struct TQuickSymArr {
   int frameRow = -1;
 };
 
-// One TQuickSymArr per activation, the main program's first.
-using TQuickSymBranch = std::vector<TQuickSymArr>;
+// One TQuickSymArr per activation, the main program's first. A level given
+// up when its activation returns keeps its lists' storage for the next
+// activation at that depth.
+class TQuickSymBranch {
+ public:
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  TQuickSymArr& operator[](size_t i) { return levels_[i]; }
+  const TQuickSymArr& operator[](size_t i) const { return levels_[i]; }
+  TQuickSymArr& at(size_t i)
+  {
+    if (i >= size_) throw std::out_of_range("no such index level");
+    return levels_[i];
+  }
+  TQuickSymArr& back() { return levels_[size_ - 1]; }
+  // A new innermost level, its lists empty but for their entries 0.
+  TQuickSymArr& push()
+  {
+    if (size_ == levels_.size()) levels_.emplace_back().names.reserve(8);  // a module's few names at once
+    TQuickSymArr& level = levels_[size_++];
+    level.names.resize(1);
+    level.arrays.resize(1);
+    level.serial = 0;
+    level.layout = 0;
+    level.frameRow = -1;
+    return level;
+  }
+  void pop_back() { --size_; }
+  void clear() { size_ = 0; }
+
+ private:
+  std::vector<TQuickSymArr> levels_;
+  size_t size_ = 0;
+};
 
 }  // namespace kyps
