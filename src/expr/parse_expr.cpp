@@ -104,23 +104,19 @@ bool HandOverQuickCall(Session& s, const QuickCall& call, std::span<const std::i
   if (call.argumentTexts.size() != call.arguments.size()) return false;
   // The lists keep their storage from call to call (a call inside this one,
   // should there be any, takes none).
-  static thread_local std::vector<Text> keptValues, keptTypes;
-  std::vector<Text> values = std::move(keptValues), types = std::move(keptTypes);
+  static thread_local std::vector<ArgumentValue> keptValues;
+  std::vector<ArgumentValue> values = std::move(keptValues);
   struct Keep {
-    std::vector<Text>&values, &types;
-    ~Keep()
-    {
-      keptValues = std::move(values);
-      keptTypes = std::move(types);
-    }
-  } keep{values, types};
-  if (!EvaluateQuickCall(s, call, values, types, results)) return false;
+    std::vector<ArgumentValue>& values;
+    ~Keep() { keptValues = std::move(values); }
+  } keep{values};
+  if (!EvaluateQuickCall(s, call, values, results)) return false;
   const Tmodule* m = calledFunction(s, call.name);
   if (!m || m->Kind != CP("ΣΥΝΑΡΤΗΣΗ") || m->ParamCount != static_cast<int>(call.arguments.size()) ||
       m->Params.size() <= call.arguments.size())
     return false;
   for (size_t k = 0; k < call.arguments.size(); ++k)
-    if (!AcceptsArgument(m->Params[k + 1].Type, types[k])) return false;
+    if (!AcceptsArgument(m->Params[k + 1].Type, values[k].type)) return false;
   if (!s.run.WatchEvaluation && s.EvaluateCustomFunction) {
     const KnownArguments known{call.argumentTexts, values, m};
     s.EvaluateCustomFunction(call.text, &known);

@@ -738,18 +738,26 @@ std::shared_ptr<const QuickCall> CompileQuickCallWithResults(const RecordedParse
   return compiledCall(std::move(c), text);
 }
 
-bool EvaluateQuickCall(const Session& s, const QuickCall& call, std::vector<Text>& values,
-                       std::vector<Text>& types, std::span<const std::int64_t> results)
+bool EvaluateQuickCall(const Session& s, const QuickCall& call, std::vector<ArgumentValue>& values,
+                       std::span<const std::int64_t> results)
 {
   Slot slots[kMaxSteps];
   if (!runSteps(s, call.steps, call.steps.steps.size(), slots, results)) return false;
   values.resize(call.arguments.size());
-  types.resize(call.arguments.size());
   for (size_t k = 0; k < call.arguments.size(); ++k) {
     const size_t at = static_cast<size_t>(call.arguments[k]);
-    textOf(slots[at], values[k], types[k]);
+    const Slot& slot = slots[at];
+    ArgumentValue& value = values[k];
     const Op op = call.steps.steps[at].op;
-    if (op == Op::Integer || op == Op::Boolean) values[k].clear();
+    value.integral = !slot.row && slot.type == QType::Integer && op != Op::Integer;
+    if (value.integral) {
+      value.integer = slot.number;
+      value.text.clear();
+      CopyBytes(value.type, kIntegerWord);
+      continue;
+    }
+    textOf(slot, value.text, value.type);
+    if (op == Op::Integer || op == Op::Boolean) value.text.clear();
   }
   return true;
 }

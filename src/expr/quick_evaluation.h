@@ -143,9 +143,10 @@ std::shared_ptr<const QuickCall> CompileQuickCallWithResults(const RecordedParse
                                                              std::string_view text, size_t results);
 
 // Runs the steps before the call: the value and type of each argument, a
-// literal's value left empty (its text as written is its value); false,
-// with nothing changed, when the actions must run them.
-bool EvaluateQuickCall(const Session& s, const QuickCall& call, std::vector<Text>& values,
-                       std::vector<Text>& types, std::span<const std::int64_t> results = {});
+// literal's value left unknown (its text as written is its value), an
+// integer the steps computed given as the number; false, with nothing
+// changed, when the actions must run them.
+bool EvaluateQuickCall(const Session& s, const QuickCall& call, std::vector<ArgumentValue>& values,
+                       std::span<const std::int64_t> results = {});
 
 }  // namespace kyps

@@ -121,10 +121,10 @@ void addOtherName(Session& s, ArgumentList& out, int position, std::string_view 
 }
 
 // One argument, its text trimmed; `value` is its value when the caller knows
-// it already (an expression's), empty otherwise. False when an expression
+// it already (an expression's), null otherwise. False when an expression
 // handed a function's call over.
 bool addArgument(Session& s, ArgumentList& out, int position, std::string_view argument, ArgumentShape shape,
-                 std::string_view value)
+                 const ArgumentValue* value)
 {
   switch (shape) {
     case ArgumentShape::Name:
@@ -144,8 +144,12 @@ bool addArgument(Session& s, ArgumentList& out, int position, std::string_view a
     case ArgumentShape::Expression:
       break;
   }
-  if (!value.empty()) {
-    addEntry(out, position, -1, argument).Value = value;
+  if (value) {
+    Tparam& entry = addEntry(out, position, -1, argument);
+    if (value->integral)
+      entry.Value.assignInteger(value->integer);
+    else
+      entry.Value = value->text;
     return true;
   }
   Value v;
@@ -204,12 +208,12 @@ ArgumentShape ClassifyArgument(std::string_view t)
 }
 
 bool CollectArguments(Session& s, std::span<const Text> texts, ArgumentList& out,
-                      std::span<const Text> values)
+                      std::span<const ArgumentValue> values)
 {
   startList(out, texts.size());
   for (size_t i = 0; i < texts.size(); ++i) {
     const std::string_view argument = TrimmedView(texts[i]);
-    const std::string_view value = i < values.size() ? std::string_view(values[i]) : std::string_view();
+    const ArgumentValue* value = i < values.size() && values[i].known() ? &values[i] : nullptr;
     if (!addArgument(s, out, static_cast<int>(i) + 1, argument, ClassifyArgument(argument), value))
       return finish(out, false);
   }
@@ -233,7 +237,7 @@ bool CollectCallArguments(Session& s, int r, ArgumentList& out)
       a.hint = -1;
     }
     if (a.shape != ArgumentShape::Name || !hints) {
-      if (!addArgument(s, out, position, TrimmedView(text), a.shape, {})) return finish(out, false);
+      if (!addArgument(s, out, position, TrimmedView(text), a.shape, nullptr)) return finish(out, false);
       continue;
     }
     int row = keptRow(s, a, frameRow);

@@ -14,10 +14,10 @@ ArgumentShape ClassifyArgument(std::string_view trimmed);
 // gives its variable's value as it is, known or not, and its name as the
 // Actual text, spelled as the store spells it; a whole array gives one
 // entry per element, in row-major order, marked "#yes#"; an expression is
-// evaluated, unless `values` holds its value already (non-empty at its
+// evaluated, unless `values` holds its value already (known at its
 // place). False when an expression handed a function's call over.
 bool CollectArguments(Session& s, std::span<const Text> texts, ArgumentList& out,
-                      std::span<const Text> values = {});
+                      std::span<const ArgumentValue> values = {});
 
 // The same for the ΚΑΛΕΣΕ of row r, from the texts of its parameter rows as
 // they stand; once the list is complete, the rows a function's result was

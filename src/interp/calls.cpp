@@ -228,7 +228,7 @@ void EvaluateCustomFunction(Session& s, const Text& callText, const KnownArgumen
   std::vector<Text> split;
   if (!known) split = functionArguments(callText);
   const std::span<const Text> texts = known ? known->texts : std::span<const Text>(split);
-  if (!CollectArguments(s, texts, s.calls.args, known ? known->values : std::span<const Text>()))
+  if (!CollectArguments(s, texts, s.calls.args, known ? known->values : std::span<const ArgumentValue>()))
     InternalRunError(s, s.run.CurrentLine, "a function's argument handed another call over");
   s.calls.pending.push_back(callText);
   GoBefore(s, h);

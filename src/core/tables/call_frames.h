@@ -35,12 +35,25 @@ struct ArgumentList {
   }
 };
 
+// An argument's value as the evaluator computed it, with its type word: a
+// text, or an integer whose text nobody has written yet. Neither when the
+// argument is to be evaluated where it is passed (a literal, whose text as
+// written is its value).
+struct ArgumentValue {
+  Text text;
+  Text type;
+  bool integral = false;  // the value is `integer`
+  std::int64_t integer = 0;
+
+  bool known() const { return integral || !text.empty(); }
+};
+
 // What the evaluator knows of a function's call when it hands it over: the
 // texts of its arguments as the call's list splits them, and their values,
-// one each (empty where it has none).
+// one each.
 struct KnownArguments {
   std::span<const Text> texts;
-  std::span<const Text> values;
+  std::span<const ArgumentValue> values;
   const Tmodule* function = nullptr;  // the function called, when the evaluator has found it
 };
 
