@@ -5,26 +5,6 @@
 namespace kyps {
 namespace {
 
-// The row's cells, moved out: the row gets others at once.
-SavedRowCells takeCells(StrucRow2& row)
-{
-  return {std::move(row.p1),       std::move(row.p2),          std::move(row.p3),
-          std::move(row.p4),       std::move(row.leap3),       std::move(row.backupP3),
-          std::move(row.backupP4), std::move(row.backupTarget)};
-}
-
-void setCells(StrucRow2& row, SavedRowCells&& c)
-{
-  row.p1 = std::move(c.p1);
-  row.p2 = std::move(c.p2);
-  row.p3 = std::move(c.p3);
-  row.p4 = std::move(c.p4);
-  row.leap3 = std::move(c.leap3);
-  row.backupP3 = std::move(c.backupP3);
-  row.backupP4 = std::move(c.backupP4);
-  row.backupTarget = std::move(c.backupTarget);
-}
-
 // The cells a row's comparison looks at, one bit each.
 enum CellBit : std::uint8_t {
   kP1 = 1,
@@ -38,28 +18,40 @@ enum CellBit : std::uint8_t {
   kAllCells = 255,
 };
 
+// The cells by their bits, in the rows and in the copies alike.
+constexpr Text StrucRow2::*kRowCells[] = {&StrucRow2::p1,       &StrucRow2::p2,    &StrucRow2::p3,
+                                          &StrucRow2::p4,       &StrucRow2::leap3, &StrucRow2::backupP3,
+                                          &StrucRow2::backupP4, &StrucRow2::backupTarget};
+constexpr Text SavedRowCells::*kSavedCells[] = {
+    &SavedRowCells::p1,    &SavedRowCells::p2,       &SavedRowCells::p3,       &SavedRowCells::p4,
+    &SavedRowCells::leap3, &SavedRowCells::backupP3, &SavedRowCells::backupP4, &SavedRowCells::backupTarget};
+
+template <class Visit>
+void forCells(std::uint8_t cells, Visit visit)
+{
+  for (int bit = 0; cells; ++bit, cells >>= 1)
+    if (cells & 1) visit(kRowCells[bit], kSavedCells[bit]);
+}
+
 bool unchanged(const StrucRow2& row, const SavedRowCells& c, std::uint8_t cells = kAllCells)
 {
-  return (!(cells & kP1) || row.p1 == c.p1) && (!(cells & kP2) || row.p2 == c.p2) &&
-         (!(cells & kP3) || row.p3 == c.p3) && (!(cells & kP4) || row.p4 == c.p4) &&
-         (!(cells & kLeap3) || row.leap3 == c.leap3) &&
-         (!(cells & kBackupP3) || row.backupP3 == c.backupP3) &&
-         (!(cells & kBackupP4) || row.backupP4 == c.backupP4) &&
-         (!(cells & kBackupTarget) || row.backupTarget == c.backupTarget);
+  bool same = true;
+  forCells(cells, [&](auto rowCell, auto savedCell) { same = same && row.*rowCell == c.*savedCell; });
+  return same;
 }
 
 // The row's cells among `cells` as the checks left them, copied into the
 // row's own storage; the others are as the checks left them already.
 void setPristine(StrucRow2& row, const SavedRowCells& c, std::uint8_t cells = kAllCells)
 {
-  if (cells & kP1) row.p1 = c.p1;
-  if (cells & kP2) row.p2 = c.p2;
-  if (cells & kP3) row.p3 = c.p3;
-  if (cells & kP4) row.p4 = c.p4;
-  if (cells & kLeap3) row.leap3 = c.leap3;
-  if (cells & kBackupP3) row.backupP3 = c.backupP3;
-  if (cells & kBackupP4) row.backupP4 = c.backupP4;
-  if (cells & kBackupTarget) row.backupTarget = c.backupTarget;
+  forCells(cells, [&](auto rowCell, auto savedCell) { row.*rowCell = c.*savedCell; });
+}
+
+// The row's cells among `cells` and the kept ones trade places: the row's
+// go into the keeping, and come back the same way.
+void tradeCells(StrucRow2& row, SavedRowCells& kept, std::uint8_t cells)
+{
+  forCells(cells, [&](auto rowCell, auto savedCell) { (row.*rowCell).swap(kept.*savedCell); });
 }
 
 // Statements rewrite the cells of these rows only: the branch marks (p4) of
@@ -153,8 +145,11 @@ void EnterModuleCells(Session& s, CallFrame& frame)
     const bool same = unchanged(row, e.pristine[r], cells);
     e.resultPutIn[static_cast<size_t>(r)] = e.marksWritten[static_cast<size_t>(r)] = 0;  // as the checks left them, now or below
     if (same) return;
-    frame.callerCells.emplace_back(r, takeCells(row));
-    setPristine(row, e.pristine[r]);
+    CallFrame::KeptCells& kept = frame.callerCells.emplace_back();
+    kept.row = r;
+    kept.cells = cells;
+    tradeCells(row, kept.saved, cells);
+    setPristine(row, e.pristine[r], cells);
   });
 }
 
@@ -166,8 +161,8 @@ void LeaveModuleCells(Session& s, CallFrame& frame)
   auto kept = frame.callerCells.begin();
   forRewritableRows(s, frame, [&](int r, std::uint8_t cells) {
     StrucRow2& row = s.StrucTable2[r];
-    if (kept != frame.callerCells.end() && kept->first == r) {
-      setCells(row, std::move(kept->second));
+    if (kept != frame.callerCells.end() && kept->row == r) {
+      tradeCells(row, kept->saved, kept->cells);
       e.resultPutIn[static_cast<size_t>(r)] = e.marksWritten[static_cast<size_t>(r)] = 1;
       ++kept;
       return;

@@ -89,8 +89,14 @@ struct CallFrame : Tmodule {
   bool formalsOfModule = false;
   // When the module was active already (recursion): the cells its rows
   // held for the activation below, where they differed from the cells as
-  // the checks left them.
-  std::vector<std::pair<int, SavedRowCells>> callerCells;
+  // the checks left them, with the cells kept (one bit each, in the order
+  // of SavedRowCells).
+  struct KeptCells {
+    int row = 0;
+    std::uint8_t cells = 0;
+    SavedRowCells saved;
+  };
+  std::vector<KeptCells> callerCells;
   bool keptCallerCells = false;
   WaitingResults waiting;      // of the statement that called the activation above
 };
