@@ -100,6 +100,7 @@ void learn(Session& s, CellCode& code, const Text& text)
   code.pristine = false;  // known to be, at its next use
   QuickFormsOf(s, text, code.quick, code.quickCall);
   code.literal = plainInteger(text);
+  code.literalAsWritten = code.literal && IsIntegerTextShape(TrimmedView(text));
 }
 
 bool evaluateText(Session& s, int r, Cell cell, int offset, Value& out)
@@ -149,7 +150,14 @@ bool QuickCell(Session& s, int r, Cell cell, QuickResult& out)
 {
   bool known = false;
   const CellCode& code = codeOf(s, r, cell, TextOfCell(s.StrucTable2[r], cell), known);
-  if (!known || !code.quick || !QuickEvaluationAllowed(s) || !EvaluateQuickResult(s, *code.quick, out)) return false;
+  if (!known || !QuickEvaluationAllowed(s)) return false;
+  if (code.quick) {
+    if (!EvaluateQuickResult(s, *code.quick, out)) return false;
+  } else if (code.literalAsWritten) {  // "Φ <-- 1": the number whose text the literal is
+    out = QuickResult{false, *code.literal, nullptr};
+  } else {
+    return false;
+  }
   s.calls.handedOver = false;
   return true;
 }

@@ -84,6 +84,7 @@ struct CellCode {
   std::shared_ptr<const QuickExpression> quick;
   std::shared_ptr<const QuickCall> quickCall;  // the source's evaluation hands a call over
   std::optional<std::int64_t> literal;         // the source is a plain integer literal
+  bool literalAsWritten = false;               // whose digits are its value's text ("7", not "007")
   std::vector<ResultStage> stages;             // for j = 1, 2, ... results
 };
 
