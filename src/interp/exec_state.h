@@ -17,6 +17,12 @@ namespace kyps {
 
 enum class Op : std::uint8_t {
   None,  // a blank or comment line
+  // The rows that carry branch marks, next to None: a tick tells both from
+  // every other row at one comparison (statements.h).
+  ElseIf,
+  Else,
+  Case,
+  CaseElse,
   Program,
   Procedure,
   Function,
@@ -29,12 +35,8 @@ enum class Op : std::uint8_t {
   Constant,
   Read,
   If,
-  ElseIf,
-  Else,
   EndIf,
   Select,
-  Case,
-  CaseElse,
   EndSelect,
   For,
   While,

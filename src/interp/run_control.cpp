@@ -1,7 +1,6 @@
 #include "run_control.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "calls.h"
 #include "checker/check_command.h"
@@ -10,7 +9,6 @@
 #include "exec_state.h"
 #include "report/pages.h"
 #include "report/reporter.h"
-#include "run_errors.h"
 #include "statements.h"
 
 namespace kyps {
@@ -92,145 +90,22 @@ void startRun(Session& s)
   if (!s.run.StepMode && !s.run.Paused) SetTimer(s, true);
 }
 
-// The run stops before a line that carries a breakpoint, once per arrival:
-// run again and the line is executed; coming back into it from a function
-// that it called is no arrival.
-bool atBreakpoint(Session& s, const int* lines, int r)
-{
-  const RunFlags& run = s.run;
-  if (std::exchange(s.calls.resumedRow, 0) == r || s.breakpoints.empty()) return false;
-  if (r <= 1 || lines[r - 1] == lines[r]) return false;
-  if (run.StepMode || run.Paused || run.IgnoreBreakpoints) return false;
-  if (!s.breakpoints.count(run.CurrentLine - 1) || run.CurrentLine == run.LastBreakLine) return false;
-  s.ui->activeLineChanged(run.CurrentLine);
-  s.commands.run = true;
-  s.commands.pause = false;
-  s.run.LastBreakLine = run.CurrentLine;
-  s.ui->runStateChanged();
-  return true;
-}
-
-// A tick stops the timer and asks for it again when it ends. The front end
-// is told only when that changes what it was told before the tick: a run
-// of millions of ticks would otherwise ask it twice a tick for nothing.
-// The timer stays off while the tick runs, whichever way the tick ends
-// (an error, a breakpoint, a value awaited).
-class TimerHeld {
- public:
-  explicit TimerHeld(Session& s) : s_(s), wasOn_(s.run.TimerOn), wasInterval_(s.run.TimerInterval)
-  {
-    s.run.TimerOn = false;
-  }
-  TimerHeld(const TimerHeld&) = delete;
-  TimerHeld& operator=(const TimerHeld&) = delete;
-  ~TimerHeld()
-  {
-    const RunFlags& run = s_.run;
-    if (run.TimerOn != wasOn_ || (run.TimerOn && run.TimerInterval != wasInterval_))
-      s_.ui->timerWanted(run.TimerOn, run.TimerOn ? run.TimerInterval : 0);
-  }
-
- private:
-  Session& s_;
-  bool wasOn_;
-  int wasInterval_;
-};
-
-// The rows' kinds and lines as a tick reads them: made when the run
-// started, they stay as they are while it goes on. The state itself stays
-// where it is from one run to the next.
-struct Rows {
-  explicit Rows(ExecState& state)
-      : e(state), ops(state.ops.data()), lines(state.lines.data()), last(static_cast<int>(state.ops.size()) - 1)
-  {
-  }
-  ExecState& e;
-  const Op* ops;
-  const int* lines;
-  int last;
-};
-
-// One tick; true when the next one is to follow at once (a value was read
-// from the data text). A row may move CurrentRow and CurrentLine anywhere,
-// so the loop reads them again after every row.
-inline bool tick(Session& s, ExecState& e)
-{
-  const TimerHeld held(s);
-  const Rows x(e);
-  ++x.e.ticks;
-  RunFlags& run = s.run;
-  int r = run.CurrentRow;
-  while (r >= 1 && r <= x.last && x.ops[r] == Op::None) ++r;
-  run.CurrentRow = r;
-  if (r < 1 || r > x.last) InternalRunError(s, run.CurrentLine, "the run left the program");
-  run.CurrentLine = x.lines[r];
-  for (; r <= x.last && x.lines[r] == run.CurrentLine; r = run.CurrentRow) {
-    if (atBreakpoint(s, x.lines, r)) return false;
-    Op op = x.ops[r];
-    if (CarriesMarks(op)) {
-      ApplyMarks(s);
-      r = run.CurrentRow;
-      op = x.ops[r];
-    }
-    if (op == Op::None) {
-      ++run.CurrentRow;
-      continue;
-    }
-    s.ui->activeLineChanged(run.CurrentLine);
-    s.parse.currentLine = run.CurrentLine;
-    ++x.e.executedRows;
-    switch (ExecuteRow(s, r, op)) {
-      case Outcome::Waiting:
-      case Outcome::Ended:
-        return false;
-      case Outcome::TickNow:
-        ++run.CurrentRow;
-        return true;
-      case Outcome::Next:
-        ++run.CurrentRow;
-        break;
-    }
-  }
-  ++run.CurrentLine;
-  run.TimerOn = !run.StepMode && !run.Paused;
-  if (run.TimerOn) run.TimerInterval = TickInterval(s);
-  run.LastBreakLine = -1;
-  s.ui->tickEnded();
-  return false;
-}
-
-bool going(const Session& s)
-{
-  return s.run.ExecActive && !s.console.WaitingForInput;
-}
-
-// Up to `count` ticks, each with those that follow it at once, while the
-// run goes on and, after the first, wants the timer at no more than
-// maxInterval.
-void ticks(Session& s, int count, int maxInterval)
-{
-  if (!going(s)) return;
-  ExecState& e = Exec(s);
-  const RunFlags& run = s.run;
-  for (int n = 0; n < count; ++n) {
-    if (n > 0 && (!run.TimerOn || run.TimerInterval > maxInterval)) return;
-    while (tick(s, e) && going(s)) {
-    }
-    if (!going(s)) return;
-  }
-}
-
 void runTicks(Session& s, int count, int maxInterval)
 {
-  RunCommand(s, [&s, count, maxInterval] { ticks(s, count, maxInterval); });
+  RunCommand(s, [&s, count, maxInterval] { RunTicks(s, count, maxInterval); });
 }
 
 }  // namespace
 
+int TickInterval(const RunFlags& run, size_t depth)
+{
+  if (run.FastSubprograms && depth > 1) return 1;  // the main program's frame is the first
+  return 2501 - 500 * std::clamp(run.Speed, 1, 5);
+}
+
 int TickInterval(const Session& s)
 {
-  if (s.run.FastSubprograms && s.calls.frames.size() > 1) return 1;  // the main program's frame is the first
-  return 2501 - 500 * std::clamp(s.run.Speed, 1, 5);
+  return TickInterval(s.run, s.calls.frames.size());
 }
 
 void SetTimer(Session& s, bool on)

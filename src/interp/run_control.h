@@ -3,7 +3,10 @@
 // run, the tick, the stop and the normal end. The engine owns no timer: it
 // tells the front end whether it wants ticks and at what interval
 // (FrontEnd::timerWanted, Session::run.TimerOn and TimerInterval), and the
-// front end calls ExecTimerTimer when the interval has passed.
+// front end calls ExecTimerTimer when the interval has passed. A front end
+// calls the commands below, and changes the breakpoints, only between its
+// calls into the engine, never from inside a notification: a stretch of
+// ticks takes them as they were when it began.
 #include "core/session.h"
 
 namespace kyps {
@@ -40,7 +43,9 @@ void SetSpeed(Session& s, int position);
 // "Γρήγορη εκτέλεση υποπρογραμμάτων": ticks inside a procedure or function at 1 ms.
 void SetFastSubprograms(Session& s, bool on);
 // The interval between ticks: 2501 - 500 x speed ms, or 1 ms inside a
-// subprogram with fast subprograms on.
+// subprogram with fast subprograms on; depth counts the activations under
+// way, the main program's first.
+int TickInterval(const RunFlags& run, size_t depth);
 int TickInterval(const Session& s);
 void SetTimer(Session& s, bool on);
 

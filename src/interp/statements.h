@@ -1,5 +1,5 @@
 #pragma once
-// Executing one row of StrucTable2 within a tick.
+// Executing the rows of StrucTable2, a line of them a tick.
 #include "core/session.h"
 #include "exec_state.h"
 
@@ -19,11 +19,21 @@ void ApplyMarks(Session& s);
 // Only these rows carry marks.
 inline bool CarriesMarks(Op op)
 {
-  return op == Op::ElseIf || op == Op::Else || op == Op::Case || op == Op::CaseElse;
+  return op >= Op::ElseIf && op <= Op::CaseElse;
 }
+// Neither blank nor carrying marks: a row the tick executes as it finds it.
+inline bool PlainRow(Op op)
+{
+  return op > Op::CaseElse;
+}
+static_assert(static_cast<int>(Op::None) == 0 && static_cast<int>(Op::ElseIf) == 1 &&
+                  static_cast<int>(Op::CaseElse) == 4,
+              "blank rows and the four kinds that carry marks come first");
 
-// Row r, whose kind is op.
-Outcome ExecuteRow(Session& s, int r, Op op);
+// Up to `count` ticks, each with those that follow it at once, while the
+// run goes on and, after the first, wants the timer at no more than
+// maxInterval. An error's abort passes through.
+void RunTicks(Session& s, int count, int maxInterval);
 
 // The statement families.
 void ExecuteIf(Session& s, int r);                    // ΑΝ, ΑΛΛΙΩΣ_ΑΝ

@@ -1,6 +1,10 @@
 // The run commands, the tick, breakpoints, the speed and the stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "interp/breakpoints.h"
 #include "support/run_fixture.h"
 
@@ -145,6 +149,51 @@ TEST_F(RunControl, ABreakpointOnALineThatCallsAFunctionStopsOncePerArrival)
       ticks();
     }
     EXPECT_EQ(stops, (std::vector<int>{1, 2, 3}));
+  }
+}
+
+// A breakpoint set while the run goes on, between ticks, stops it at the
+// next arrival at its line: set once the function has returned into the
+// line, whether the statement has taken the result yet or not, it stops
+// the run on the loop's next pass and not before.
+TEST_F(RunControl, ABreakpointSetDuringTheRunStopsAtTheNextArrival)
+{
+  constexpr const char* program =
+      "ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: ι, μ\nΑΡΧΗ\n"
+      "  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 3\n"
+      "    μ <-- Διπλό(ι)\n"  // line 6
+      "  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ\n"
+      "ΣΥΝΑΡΤΗΣΗ Διπλό(α): ΑΚΕΡΑΙΑ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α\nΑΡΧΗ\n"
+      "  Διπλό <-- 2 * α\n"
+      "ΤΕΛΟΣ_ΣΥΝΑΡΤΗΣΗΣ";  // line 14
+  const struct {
+    const char* name;
+    std::vector<int> linesBefore;  // the active lines, last first, after which the breakpoint is set
+  } timings[] = {
+      {"after the return", {14}},
+      {"after the statement took the result", {6, 14}},
+  };
+  for (const auto& timing : timings) {
+    SCOPED_TRACE(timing.name);
+    s = Session{};
+    ui = RecordingFrontEnd{};
+    s.ui = &ui;
+    load(program);
+    Ektelesi_Action(s);
+    const auto reached = [&] {
+      const std::vector<int>& lines = ui.activeLines;
+      const std::vector<int>& wanted = timing.linesBefore;
+      return lines.size() >= wanted.size() && std::equal(wanted.begin(), wanted.end(), lines.rbegin());
+    };
+    for (int n = 0; n < 100 && s.run.ExecActive && !reached(); ++n) ExecTimerTimer(s);
+    ASSERT_TRUE(reached());
+    ASSERT_TRUE(AddBreakpoint(s, 5));
+    ExecTimerTicks(s, 1000, std::numeric_limits<int>::max());
+    EXPECT_TRUE(s.run.ExecActive);
+    EXPECT_EQ(s.run.CurrentLine, 6);
+    EXPECT_EQ(ui.activeLines.back(), 6);
+    EXPECT_EQ(s.symtable2[1].Value, "2");  // ι
+    EXPECT_EQ(s.symtable2[2].Value, "2");  // μ, from the first pass
   }
 }
 
