@@ -107,16 +107,16 @@ void LearnResultStage(Session& s, int r, Cell cell, size_t stage)
     known.tried = true;
 }
 
-bool KeepResult(Session& s, CallFrame& caller, int calling, const Text& call, const Text& value,
-                const Text& type)
+bool KeepResult(Session& s, CallFrame& caller, int calling, Text&& call, const Text& value, const Text& type,
+                const std::int64_t* integer)
 {
   WaitingResults& w = caller.waiting;
   if (w.row == 0 || w.row != calling) return false;
-  w.calls.push_back(call);
+  w.calls.push_back(std::move(call));
   w.values.push_back(value);
   w.types.push_back(type);
-  std::int64_t n = 0;
-  if (KindOf(type) == Kind::Integer && canonicalInteger(value, n)) {
+  std::int64_t n = integer ? *integer : 0;
+  if (KindOf(type) == Kind::Integer && (integer || canonicalInteger(value, n))) {
     w.numbers.push_back(n);
     return true;
   }

@@ -29,7 +29,9 @@ void LearnResultStage(Session& s, int r, Cell cell, size_t stage);
 // the activation `caller`: keeps the result as a value when that statement
 // keeps its results (putting them all into the text when this one is no
 // integer it can keep); false when the result is to be put into the text.
-bool KeepResult(Session& s, CallFrame& caller, int calling, const Text& call, const Text& value,
-                const Text& type);
+// `integer` is the number whose digits the value is, when the function's
+// result was written as one. `call` is taken only when it returns true.
+bool KeepResult(Session& s, CallFrame& caller, int calling, Text&& call, const Text& value, const Text& type,
+                const std::int64_t* integer);
 
 }  // namespace kyps

@@ -322,15 +322,18 @@ void ReturnFromFunction(Session& s, int r)
   TraceStepOf(s, s.calls.frames.end()[-2], ReturnMarker(), {});
   popIndexLevel(s);
   Reduce_GIA_Inits(s, f.FirstRow);
+  std::int64_t integer = 0;
+  const bool integral = s.symtable2[resultRow].Value.integerText(integer);
   f.Result = s.symtable2[resultRow].Value;
   CloseActivationBlock(s, f);
   const int calling = f.ReturnRow;
   GoBefore(s, calling);
   s.calls.resumedRow = calling;
   LeaveModuleCells(s, f);
-  const Text call = std::move(s.calls.pending.back());
+  Text call = std::move(s.calls.pending.back());
   s.calls.pending.pop_back();
-  if (KeepResult(s, s.calls.frames.end()[-2], calling, call, f.Result, f.ResultType)) {
+  if (KeepResult(s, s.calls.frames.end()[-2], calling, std::move(call), f.Result, f.ResultType,
+                 integral ? &integer : nullptr)) {
     popFrame(s);
     return;
   }
