@@ -1,5 +1,7 @@
 #include "ide/run/console_view.h"
 
+#include <algorithm>
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -89,42 +91,71 @@ void ConsoleView::syncNow()
 // while input is awaited and the engine's text is unchanged; otherwise it
 // goes (accepted input is in the engine's text by now, refused input is gone).
 // False when there was nothing to change.
-// Lines the engine let go leave the start of the document too; the notice
-// above the text says that they went.
-void ConsoleView::dropLeadingText()
+// Where the document is to start, counted in all the engine ever wrote:
+// where the engine's kept text starts, or while the run goes on, where its
+// latest kLiveLines lines start once the document would hold more than
+// twice as many (so that it mostly grows at its end between two such moves).
+size_t ConsoleView::documentStart() const
 {
-  const size_t dropped = m_session.console.droppedBytes;
-  if (dropped != m_shownDropped) {
-    const size_t gone = dropped - m_shownDropped;
-    if (dropped < m_shownDropped || gone > m_shown.size() || m_stale) {
-      m_stale = true;  // the whole text is shown again
+  const ConsoleState& c = m_session.console;
+  const RunFlags& run = m_session.run;
+  const bool live = run.ExecActive && !m_waiting && !c.WaitingForInput && !run.Paused && !run.StepMode;
+  if (!live) return c.droppedBytes;
+  // Back from the end, past the newlines that end the lines before the
+  // latest kLiveLines lines, and before twice as many.
+  size_t latest = 0, twice = 0;
+  int newlines = 0;
+  for (size_t at = c.text.size(); at > 0 && !twice; --at) {
+    if (c.text[at - 1] != '\n') continue;
+    ++newlines;
+    if (newlines == kLiveLines + 1) latest = at;
+    if (newlines == 2 * kLiveLines + 1) twice = at;
+  }
+  const size_t kept = c.droppedBytes;
+  const bool stays = !m_stale && m_shownFrom >= kept + twice && m_shownFrom <= kept + latest;
+  return stays ? m_shownFrom : kept + latest;
+}
+
+// Lines before `start` leave the start of the document (the engine let them
+// go, or the run goes on beyond them); the notice above the text says that
+// the engine let lines go.
+void ConsoleView::dropLeadingText(size_t start)
+{
+  if (start != m_shownFrom) {
+    const size_t gone = start - m_shownFrom;
+    if (start < m_shownFrom || gone > m_shown.size() || m_stale) {
+      m_stale = true;  // the text from `start` is shown again whole
     } else {
       m_syncing = true;
       rangeCursor(document(), 0, static_cast<int>(gone)).removeSelectedText();
       m_syncing = false;
       m_shown.erase(0, gone);
     }
-    m_shownDropped = dropped;
+    m_shownFrom = start;
   }
-  if (m_cutNotice->isHidden() == (dropped > 0)) {
-    m_cutNotice->setVisible(dropped > 0);
+  const ConsoleState& c = m_session.console;
+  const std::string_view above = std::string_view(c.text).substr(0, start - c.droppedBytes);
+  m_linesBefore = static_cast<int>(std::count(above.begin(), above.end(), '\n'));
+  if (m_cutNotice->isHidden() == (c.droppedBytes > 0)) {
+    m_cutNotice->setVisible(c.droppedBytes > 0);
     placeMargins();
   }
 }
 
 bool ConsoleView::showEngineText()
 {
-  dropLeadingText();
-  const Text& engine = m_session.console.text;
-  const bool extends =
-      !m_stale && engine.size() >= m_shown.size() && engine.compare(0, m_shown.size(), m_shown) == 0;
+  const size_t start = documentStart();
+  dropLeadingText(start);
+  const ConsoleState& c = m_session.console;
+  const std::string_view engine = std::string_view(c.text).substr(start - c.droppedBytes);
+  const bool extends = !m_stale && engine.size() >= m_shown.size() && engine.substr(0, m_shown.size()) == m_shown;
   const bool typedTail = document()->characterCount() - 1 > textSize(m_shown);
   if (extends && engine.size() == m_shown.size() && (m_waiting || !typedTail)) return false;
   m_syncing = true;
   if (extends) {
     QTextCursor tail = rangeCursor(document(), textSize(m_shown), document()->characterCount() - 1);
-    tail.insertText(FromEngine(std::string_view(engine).substr(m_shown.size())));
-    m_shown.append(engine, m_shown.size());
+    tail.insertText(FromEngine(engine.substr(m_shown.size())));
+    m_shown.append(engine.substr(m_shown.size()));
   } else {
     setPlainText(FromEngine(engine));
     m_shown = engine;
@@ -248,7 +279,7 @@ bool ConsoleView::markerShown(int line) const
 {
   const ConsoleState& c = m_session.console;
   if (m_waiting && m_blinkOn && line == c.OutputLine) return true;
-  return c.inputMarkers.count(line) > 0;
+  return c.inputMarkers.count(line + m_linesBefore) > 0;
 }
 
 // ---- the gutter -----------------------------------------------------------------

@@ -27,6 +27,11 @@ class ConsoleView : public QPlainTextEdit {
  public:
   static constexpr int kSyncDelayMs = 16;  // at most one refresh per screen frame
   static constexpr int kBlinkMs = 520;     // BlinkTimer
+  // While the run goes on, the document holds this many of the latest
+  // lines at most: a loop that writes may write tens of thousands of lines
+  // between two frames, more than the view can lay out in one. Paused,
+  // waiting for input or done, it holds all the lines the engine keeps.
+  static constexpr int kLiveLines = 1000;
 
   explicit ConsoleView(Session& session, QWidget* parent = nullptr);
 
@@ -76,7 +81,8 @@ class ConsoleView : public QPlainTextEdit {
   std::optional<InputRange> inputRange();
 
   bool showEngineText();
-  void dropLeadingText();
+  size_t documentStart() const;
+  void dropLeadingText(size_t start);
   void placeMargins();
   void dropTypedInput();
   void followOutput();
@@ -102,7 +108,8 @@ class ConsoleView : public QPlainTextEdit {
   QTimer m_blinkTimer;
   QLabel* m_cutNotice = nullptr;  // over the text once the engine let its oldest lines go
   Text m_shown;                   // the engine text the document starts with
-  size_t m_shownDropped = 0;      // the engine's droppedBytes when m_shown was taken
+  size_t m_shownFrom = 0;         // where m_shown starts in all the engine ever wrote
+  int m_linesBefore = 0;          // the engine's lines kept above the document's first
   bool m_stale = false;           // the document no longer starts with m_shown
   bool m_syncing = false;
   bool m_waiting = false;

@@ -185,6 +185,32 @@ class ConsoleViewTest : public QObject {
     }
   }
 
+  // While a loop writes, the view holds its latest lines alone, so that a
+  // frame never lays out tens of thousands of them; paused, it holds every
+  // line the engine keeps, the input marker on the line the value was typed on.
+  void aRunningLoopShowsItsLatestLinesAndAPauseAllOfThem()
+  {
+    ConsoleRun r;
+    QVERIFY(r.start("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, ι\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'Δώσε α:'\n  ΔΙΑΒΑΣΕ α\n"
+                    "  ΓΙΑ ι ΑΠΟ 1 ΜΕΧΡΙ 9000\n    ΓΡΑΨΕ ι\n  ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\nΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ"));
+    r.type("7");
+    r.key(Qt::Key_Return);
+    for (int line : {2600, 3500, 6000}) {
+      while (r.s.run.ExecActive && r.s.console.OutputLine < line) ExecTimerTimer(r.s);
+      r.view.syncNow();
+      const QString all = QString::fromStdString(U(r.s.console.text));
+      QVERIFY(r.view.document()->blockCount() <= 2 * ConsoleView::kLiveLines + 1);
+      QVERIFY(r.view.document()->blockCount() > ConsoleView::kLiveLines);
+      QVERIFY(all.endsWith(r.view.toPlainText()));
+      QVERIFY(!r.view.markerShown(0));
+    }
+    Pafsi_Action(r.s);
+    r.view.syncNow();
+    QCOMPARE(r.view.toPlainText(), QString::fromStdString(U(r.s.console.text)));
+    QVERIFY(r.view.markerShown(0));
+    QVERIFY(!r.view.markerShown(1));
+  }
+
   // The value typed after the prompt and confirmed with Enter reaches the
   // variable; the run goes on to the next prompt and to its end.
   void typedValuesAreConfirmedWithEnter()
