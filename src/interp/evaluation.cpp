@@ -14,6 +14,7 @@
 #include "expr/values.h"
 #include "report/markup.h"
 #include "run_errors.h"
+#include "trace_records.h"
 
 namespace kyps {
 
@@ -180,6 +181,18 @@ bool EvaluateCellText(Session& s, int r, Cell cell, int offset, CellText& out)
   return true;
 }
 
+Condition TestCondition(Session& s, int r, Cell cell, int offset)
+{
+  if (QuickResult q; QuickCell(s, r, cell, q) && q.truth) {
+    TraceStep(s, kTestMark, q.number ? kTrueWord : kFalseWord);
+    return q.number ? Condition::Holds : Condition::Fails;
+  }
+  CellText v;
+  if (!EvaluateCellText(s, r, cell, offset, v)) return Condition::HandedOver;
+  TraceStep(s, kTestMark, v.text);
+  return v.text == kFalseWord ? Condition::Fails : Condition::Holds;
+}
+
 bool QuickIntegerCell(Session& s, int r, Cell cell, std::int64_t& number)
 {
   bool known = false;
@@ -268,10 +281,9 @@ std::shared_ptr<const QuickExpression> quickTarget(Session& s, const Text& cell)
 
 }  // namespace
 
-const Text* TargetDesignator(Session& s, int r, int offset, Text& scratch)
+const Text* ElementDesignator(Session& s, int r, int offset, Text& scratch)
 {
   ExecRow& x = Exec(s).rows[static_cast<size_t>(r)];
-  if (!x.targetIsElement) return &x.target;
   const Text& cell = s.StrucTable2[r].p1;
   CellCode& code = x.targetCode;
   const bool known = learntFrom(code, cell);
@@ -286,18 +298,6 @@ const Text* TargetDesignator(Session& s, int r, int offset, Text& scratch)
     code.quick = quickTarget(s, cell);
   }
   return &scratch;
-}
-
-void GoBefore(Session& s, int t)
-{
-  s.run.CurrentRow = t - 1;
-  s.run.CurrentLine = t > 1 ? s.StrucTable2[t - 1].Line : 0;
-}
-
-void GoPast(Session& s, int t)
-{
-  s.run.CurrentRow = t;
-  s.run.CurrentLine = s.StrucTable2[t].Line;
 }
 
 namespace {
