@@ -316,12 +316,9 @@ inline void restore(Text& cell, Text& backup, bool keep)
 
 }  // namespace
 
-void RestoreCells(Session& s, int r)
+void RestoreResultCells(Session& s, int r)
 {
   const ExecState& e = Exec(s);
-  // Only a result put in fills the backups: without one they are as the
-  // checks left them, empty.
-  if (!e.resultPutIn[static_cast<size_t>(r)]) return;
   StrucRow2& row = s.StrucTable2[r];
   switch (e.ops[static_cast<size_t>(r)]) {
     case Op::Assign:

@@ -106,7 +106,13 @@ inline void GoPast(Session& s, int t)
 // The statement of row r is complete: every expression cell that a
 // function's result was put into gets its own text back from its backup
 // (a ΚΑΛΕΣΕ's parameter rows get theirs from ExecuteCall).
-void RestoreCells(Session& s, int r);
+// Only a result put in fills the backups: without one they are as the
+// checks left them, empty, and nothing need be looked at.
+void RestoreResultCells(Session& s, int r);
+inline void RestoreCells(Session& s, int r)
+{
+  if (Exec(s).resultPutIn[static_cast<size_t>(r)]) RestoreResultCells(s, r);
+}
 
 // The offset of a cell: the characters of the line before it, when the
 // cells before it on the row are laid end to end with the given words.
