@@ -72,10 +72,23 @@ bool learntFrom(const CellCode& code, const Text& text)
   return SameBytes(code.source, text);
 }
 
+// codeOf for a cell whose text must be compared with its code's.
+[[gnu::noinline]] CellCode& codeCompared(ExecRow& x, Cell cell, bool asChecked, const Text& text, bool& known)
+{
+  CellCode& first = x.cells[static_cast<size_t>(cell)];
+  known = learntFrom(first, text);
+  if (known) first.pristine = asChecked;
+  if (known || first.source.empty()) return first;
+  CellCode& other = x.otherCells[static_cast<size_t>(cell)];
+  known = learntFrom(other, text);
+  return other;
+}
+
 // The cell's code: of its first text, which a statement that calls a
 // function comes back to whenever it starts again, or of the latest other,
-// learnt again when the cell holds another text.
-CellCode& codeOf(Session& s, int r, Cell cell, const Text& text, bool& known)
+// learnt again when the cell holds another text. Inline: the statements run
+// most take their cells' code here on every pass.
+[[gnu::always_inline]] inline CellCode& codeOf(Session& s, int r, Cell cell, bool& known)
 {
   ExecState& e = Exec(s);
   ExecRow& x = e.rows[static_cast<size_t>(r)];
@@ -87,12 +100,7 @@ CellCode& codeOf(Session& s, int r, Cell cell, const Text& text, bool& known)
     known = true;
     return first;
   }
-  known = learntFrom(first, text);
-  if (known) first.pristine = asChecked;
-  if (known || first.source.empty()) return first;
-  CellCode& other = x.otherCells[static_cast<size_t>(cell)];
-  known = learntFrom(other, text);
-  return other;
+  return codeCompared(x, cell, asChecked, TextOfCell(s.StrucTable2[r], cell), known);
 }
 
 void learn(Session& s, CellCode& code, const Text& text)
@@ -108,7 +116,7 @@ bool evaluateText(Session& s, int r, Cell cell, int offset, Value& out)
 {
   const Text& text = TextOfCell(s.StrucTable2[r], cell);
   bool known = false;
-  CellCode& code = codeOf(s, r, cell, text, known);
+  CellCode& code = codeOf(s, r, cell, known);
   out.computedInteger = false;
   if (known && code.quick && QuickEvaluationAllowed(s)) {
     s.calls.handedOver = false;
@@ -150,7 +158,7 @@ bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
 bool QuickCell(Session& s, int r, Cell cell, QuickResult& out)
 {
   bool known = false;
-  const CellCode& code = codeOf(s, r, cell, TextOfCell(s.StrucTable2[r], cell), known);
+  const CellCode& code = codeOf(s, r, cell, known);
   if (!known || !QuickEvaluationAllowed(s)) return false;
   if (code.quick) {
     if (!EvaluateQuickResult(s, *code.quick, out)) return false;
@@ -196,7 +204,7 @@ Condition TestCondition(Session& s, int r, Cell cell, int offset)
 bool QuickIntegerCell(Session& s, int r, Cell cell, std::int64_t& number)
 {
   bool known = false;
-  const CellCode& code = codeOf(s, r, cell, TextOfCell(s.StrucTable2[r], cell), known);
+  const CellCode& code = codeOf(s, r, cell, known);
   if (known && code.literal && !TraceWanted(s)) {
     number = *code.literal;
     return true;
@@ -213,7 +221,7 @@ CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& o
   if (QuickIntegerCell(s, r, cell, number)) return CellValue::Integer;
   const Text& text = TextOfCell(s.StrucTable2[r], cell);
   bool known = false;
-  CellCode& code = codeOf(s, r, cell, text, known);
+  CellCode& code = codeOf(s, r, cell, known);
   const bool done = Evaluate(s, text, offset, out);
   if (!known) learn(s, code, text);
   return done ? CellValue::Evaluated : CellValue::HandedOver;
