@@ -337,7 +337,7 @@ struct Slot {
   const StoreRow* row;  // a variable's, whose text is the result when it is the whole expression
 };
 
-bool holds(Op op, std::int64_t a, std::int64_t b)
+[[gnu::always_inline]] inline bool holds(Op op, std::int64_t a, std::int64_t b)
 {
   switch (op) {
     case Op::Equal:
@@ -593,6 +593,22 @@ template <Op op>
   return true;
 }
 
+// A comparison step: of integers, or of truth values, which are only equal
+// or not (the actions refuse any other order; a folded literal is an integer).
+template <Op op>
+[[gnu::always_inline]] inline bool comparison(const QuickStep& st, const Slot* slots, Slot& x)
+{
+  std::int64_t a = 0, b = 0;
+  if (!integerOperands(st, slots, a, b)) {
+    if (op != Op::Equal && op != Op::NotEqual) return false;
+    if (st.literal != QuickStep::Literal::None || slots[st.a].type != QType::Boolean ||
+        slots[st.b].type != QType::Boolean)
+      return false;
+  }
+  x = {QType::Boolean, holds(op, a, b) ? 1 : 0, nullptr};
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<const QuickExpression> CompileQuick(const RecordedParse& parse)
@@ -650,21 +666,23 @@ bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slot
         x.type = QType::Integer;
         break;
       case Op::Equal:
-      case Op::NotEqual:
-      case Op::Less:
-      case Op::Greater:
-      case Op::LessEqual:
-      case Op::GreaterEqual: {
-        const Slot literal{QType::Integer, st.number, nullptr};
-        const Slot& a = st.literal == QuickStep::Literal::A ? literal : slots[st.a];
-        const Slot& b = st.literal == QuickStep::Literal::B ? literal : slots[st.b];
-        // Truth values are only equal or not; the actions refuse any other order.
-        const bool truths = a.type == QType::Boolean && b.type == QType::Boolean &&
-                            (st.op == Op::Equal || st.op == Op::NotEqual);
-        if (!truths && (a.type != QType::Integer || b.type != QType::Integer)) return false;
-        x = {QType::Boolean, holds(st.op, a.number, b.number) ? 1 : 0, nullptr};
+        if (!comparison<Op::Equal>(st, slots, x)) return false;
         break;
-      }
+      case Op::NotEqual:
+        if (!comparison<Op::NotEqual>(st, slots, x)) return false;
+        break;
+      case Op::Less:
+        if (!comparison<Op::Less>(st, slots, x)) return false;
+        break;
+      case Op::Greater:
+        if (!comparison<Op::Greater>(st, slots, x)) return false;
+        break;
+      case Op::LessEqual:
+        if (!comparison<Op::LessEqual>(st, slots, x)) return false;
+        break;
+      case Op::GreaterEqual:
+        if (!comparison<Op::GreaterEqual>(st, slots, x)) return false;
+        break;
       case Op::Add:
         if (!arithmetic<Op::Add>(st, slots, x)) return false;
         break;
