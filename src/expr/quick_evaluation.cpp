@@ -488,6 +488,12 @@ const QuickStep::Found* found(const Session& s, const TQuickSymArr* index, const
 // Inline: every variable of every step reads its value here.
 [[gnu::always_inline]] inline bool valueOf(const StoreRow& row, Kind kind, Slot& out)
 {
+  // A value whose integer reading was made is not empty: the common case
+  // asks nothing else.
+  if (kind == Kind::Integer && row.Value.reading() == StoredValue::Reading::Integer) {
+    out = {QType::Integer, row.Value.integer(), &row};
+    return true;
+  }
   if (row.Value.empty()) return false;
   if (kind == Kind::Integer) {
     std::int64_t v = 0;
