@@ -723,7 +723,7 @@ void textOf(const Slot& result, Text& value, Text& type)
     value.clear();
     AppendInteger(value, result.number);
   } else {
-    CopyBytes(value, result.number ? TrueText() : FalseText());
+    CopyBytes(value, result.number ? kTrueWord : kFalseWord);
   }
   CopyBytes(type, result.type == QType::Integer ? kIntegerWord : kBooleanWord);
 }

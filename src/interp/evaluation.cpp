@@ -174,7 +174,7 @@ bool QuickCell(Session& s, int r, Cell cell, QuickResult& out)
 std::string_view QuickText(const QuickResult& result, std::optional<IntegerText>& digits)
 {
   if (result.row) return result.row->Value.text();
-  if (result.truth) return result.number ? TrueText() : FalseText();
+  if (result.truth) return result.number ? kTrueWord : kFalseWord;
   return digits.emplace(result.number).view();
 }
 
