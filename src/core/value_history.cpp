@@ -13,15 +13,26 @@ void ValueHistory::append(std::string_view value)
   if (size() > kMaxEntries) dropOldestText();
 }
 
+namespace {
+
+// Apart from appendInteger, whose every call in a long loop takes the ring
+// and would otherwise save the registers growing the vector needs.
+[[gnu::noinline]] void pushNumber(std::vector<std::int64_t>& numbers, std::int64_t value)
+{
+  numbers.push_back(value);
+}
+
+}  // namespace
+
 void ValueHistory::appendInteger(std::int64_t value)
 {
   if (numbers_.size() == kMaxEntries) {
     numbers_[oldest_] = value;
-    oldest_ = (oldest_ + 1) % kMaxEntries;
+    if (++oldest_ == kMaxEntries) oldest_ = 0;
     dropped_ = true;
     return;
   }
-  numbers_.push_back(value);
+  pushNumber(numbers_, value);
   if (size() > kMaxEntries) dropOldestText();
 }
 

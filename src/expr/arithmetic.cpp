@@ -4,51 +4,8 @@
 #include <limits>
 
 namespace kyps {
-namespace {
 
 using Int = std::int64_t;
-
-Computed<Int> checked(bool overflow, Int value)
-{
-  return overflow ? Computed<Int>{Domain::IntegerOverflow, 0} : Computed<Int>{Domain::Ok, value};
-}
-
-}  // namespace
-
-Computed<Int> AddInt(Int a, Int b)
-{
-  Int r = 0;
-  const bool overflow = __builtin_add_overflow(a, b, &r);
-  return checked(overflow, r);
-}
-
-Computed<Int> SubtractInt(Int a, Int b)
-{
-  Int r = 0;
-  const bool overflow = __builtin_sub_overflow(a, b, &r);
-  return checked(overflow, r);
-}
-
-Computed<Int> MultiplyInt(Int a, Int b)
-{
-  Int r = 0;
-  const bool overflow = __builtin_mul_overflow(a, b, &r);
-  return checked(overflow, r);
-}
-
-Computed<Int> NegateInt(Int a) { return SubtractInt(0, a); }
-
-Computed<Int> DivInt(Int a, Int b)
-{
-  if (b == -1) return NegateInt(a);  // the one quotient that can overflow
-  return {Domain::Ok, a / b};
-}
-
-Int ModInt(Int a, Int b)
-{
-  if (b == -1) return 0;  // INT64_MIN % -1 traps on some processors
-  return a % b;
-}
 
 Computed<Int> PowerInt(Int b, Int e)
 {

@@ -23,14 +23,42 @@ struct Computed {
   T value{};
 };
 
-Computed<std::int64_t> AddInt(std::int64_t a, std::int64_t b);
-Computed<std::int64_t> SubtractInt(std::int64_t a, std::int64_t b);
-Computed<std::int64_t> MultiplyInt(std::int64_t a, std::int64_t b);
-Computed<std::int64_t> NegateInt(std::int64_t a);
+// Inline: the quick evaluation computes one on nearly every step of a loop.
+inline Computed<std::int64_t> CheckedInt(bool overflow, std::int64_t value)
+{
+  return overflow ? Computed<std::int64_t>{Domain::IntegerOverflow, 0} : Computed<std::int64_t>{Domain::Ok, value};
+}
+inline Computed<std::int64_t> AddInt(std::int64_t a, std::int64_t b)
+{
+  std::int64_t r = 0;
+  const bool overflow = __builtin_add_overflow(a, b, &r);
+  return CheckedInt(overflow, r);
+}
+inline Computed<std::int64_t> SubtractInt(std::int64_t a, std::int64_t b)
+{
+  std::int64_t r = 0;
+  const bool overflow = __builtin_sub_overflow(a, b, &r);
+  return CheckedInt(overflow, r);
+}
+inline Computed<std::int64_t> MultiplyInt(std::int64_t a, std::int64_t b)
+{
+  std::int64_t r = 0;
+  const bool overflow = __builtin_mul_overflow(a, b, &r);
+  return CheckedInt(overflow, r);
+}
+inline Computed<std::int64_t> NegateInt(std::int64_t a) { return SubtractInt(0, a); }
 // Truncating quotient and the remainder with the sign of a (-7 DIV 2 = -3,
 // -7 MOD 2 = -1, 7 MOD -2 = 1); b must not be 0.
-Computed<std::int64_t> DivInt(std::int64_t a, std::int64_t b);
-std::int64_t ModInt(std::int64_t a, std::int64_t b);
+inline Computed<std::int64_t> DivInt(std::int64_t a, std::int64_t b)
+{
+  if (b == -1) return NegateInt(a);  // the one quotient that can overflow
+  return {Domain::Ok, a / b};
+}
+inline std::int64_t ModInt(std::int64_t a, std::int64_t b)
+{
+  if (b == -1) return 0;  // INT64_MIN % -1 traps on some processors
+  return a % b;
+}
 // b^e for e >= 0, exact, by squaring; 0^0 is 1.
 Computed<std::int64_t> PowerInt(std::int64_t b, std::int64_t e);
 

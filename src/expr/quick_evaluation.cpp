@@ -337,7 +337,7 @@ struct Slot {
   const StoreRow* row;  // a variable's, whose text is the result when it is the whole expression
 };
 
-bool holds(Op op, std::int64_t a, std::int64_t b)
+[[gnu::always_inline]] inline bool holds(Op op, std::int64_t a, std::int64_t b)
 {
   switch (op) {
     case Op::Equal:
@@ -470,10 +470,11 @@ const QuickStep::Found* rowFound(const Session& s, const QuickStep::Found& f)
 }
 
 // Found in an activation of the same layout, the row is at the same
-// distance from the running one's header row.
-const QuickStep::Found* found(const Session& s, const QuickStep& st)
+// distance from the running one's header row. `index` is the running
+// activation's (innermostIndex), taken once for all the steps of an
+// expression.
+const QuickStep::Found* found(const Session& s, const TQuickSymArr* index, const QuickStep& st)
 {
-  const TQuickSymArr* index = innermostIndex(s);
   if (!index) return nullptr;
   QuickStep::Found& f = st.found;
   if (index->layout == 0 || f.layout != index->layout) return foundInIndex(s, st, *index);
@@ -484,8 +485,15 @@ const QuickStep::Found* found(const Session& s, const QuickStep& st)
   return rowFound(s, f);
 }
 
-bool valueOf(const StoreRow& row, Kind kind, Slot& out)
+// Inline: every variable of every step reads its value here.
+[[gnu::always_inline]] inline bool valueOf(const StoreRow& row, Kind kind, Slot& out)
 {
+  // A value whose integer reading was made is not empty: the common case
+  // asks nothing else.
+  if (kind == Kind::Integer && row.Value.reading() == StoredValue::Reading::Integer) {
+    out = {QType::Integer, row.Value.integer(), &row};
+    return true;
+  }
   if (row.Value.empty()) return false;
   if (kind == Kind::Integer) {
     std::int64_t v = 0;
@@ -500,17 +508,18 @@ bool valueOf(const StoreRow& row, Kind kind, Slot& out)
   return false;
 }
 
-bool variable(const Session& s, const QuickStep& st, Slot& out)
+bool variable(const Session& s, const TQuickSymArr* index, const QuickStep& st, Slot& out)
 {
-  const QuickStep::Found* f = found(s, st);
+  const QuickStep::Found* f = found(s, index, st);
   return f && valueOf(s.symtable2[static_cast<size_t>(f->row)], f->kind, out);
 }
 
 // The row of the step's element and its kind, when every index is an
 // integer inside the array's bounds; any other index is the actions' to report.
-const QuickStep::Found* elementRow(const Session& s, const QuickStep& st, const Slot* slots, size_t& row)
+const QuickStep::Found* elementRow(const Session& s, const TQuickSymArr* index, const QuickStep& st,
+                                   const Slot* slots, size_t& row)
 {
-  const QuickStep::Found* f = found(s, st);
+  const QuickStep::Found* f = found(s, index, st);
   if (!f || f->sizes.size() != st.indexes.size()) return nullptr;
   std::int64_t at = 0;
   for (size_t k = 0; k < st.indexes.size(); ++k) {
@@ -522,14 +531,15 @@ const QuickStep::Found* elementRow(const Session& s, const QuickStep& st, const 
   return row < s.symtable2.size() ? f : nullptr;
 }
 
-bool element(const Session& s, const QuickStep& st, const Slot* slots, Slot& out)
+bool element(const Session& s, const TQuickSymArr* index, const QuickStep& st, const Slot* slots, Slot& out)
 {
   size_t row = 0;
-  const QuickStep::Found* f = elementRow(s, st, slots, row);
+  const QuickStep::Found* f = elementRow(s, index, st, slots, row);
   return f && valueOf(s.symtable2[row], f->kind, out);
 }
 
-bool integerStep(Op op, std::int64_t a, std::int64_t b, std::int64_t& out)
+// Inline, so that a step of a known operation computes only that.
+[[gnu::always_inline]] inline bool integerStep(Op op, std::int64_t a, std::int64_t b, std::int64_t& out)
 {
   Computed<std::int64_t> c;
   switch (op) {
@@ -558,6 +568,53 @@ bool integerStep(Op op, std::int64_t a, std::int64_t b, std::int64_t& out)
   return c.domain == Domain::Ok;
 }
 
+// The integer operands of a binary step, a folded literal among them;
+// false when one is not an integer.
+inline bool integerOperands(const QuickStep& st, const Slot* slots, std::int64_t& a, std::int64_t& b)
+{
+  switch (st.literal) {
+    case QuickStep::Literal::B:
+      a = slots[st.a].number;
+      b = st.number;
+      return slots[st.a].type == QType::Integer;
+    case QuickStep::Literal::A:
+      a = st.number;
+      b = slots[st.b].number;
+      return slots[st.b].type == QType::Integer;
+    case QuickStep::Literal::None:
+      break;
+  }
+  a = slots[st.a].number;
+  b = slots[st.b].number;
+  return slots[st.a].type == QType::Integer && slots[st.b].type == QType::Integer;
+}
+
+// A binary integer step.
+template <Op op>
+[[gnu::always_inline]] inline bool arithmetic(const QuickStep& st, const Slot* slots, Slot& x)
+{
+  std::int64_t a = 0, b = 0;
+  if (!integerOperands(st, slots, a, b) || !integerStep(op, a, b, x.number)) return false;
+  x.type = QType::Integer;
+  return true;
+}
+
+// A comparison step: of integers, or of truth values, which are only equal
+// or not (the actions refuse any other order; a folded literal is an integer).
+template <Op op>
+[[gnu::always_inline]] inline bool comparison(const QuickStep& st, const Slot* slots, Slot& x)
+{
+  std::int64_t a = 0, b = 0;
+  if (!integerOperands(st, slots, a, b)) {
+    if (op != Op::Equal && op != Op::NotEqual) return false;
+    if (st.literal != QuickStep::Literal::None || slots[st.a].type != QType::Boolean ||
+        slots[st.b].type != QType::Boolean)
+      return false;
+  }
+  x = {QType::Boolean, holds(op, a, b) ? 1 : 0, nullptr};
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<const QuickExpression> CompileQuick(const RecordedParse& parse)
@@ -573,6 +630,7 @@ namespace {
 bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slots,
               std::span<const std::int64_t> results = {})
 {
+  const TQuickSymArr* index = innermostIndex(s);
   for (size_t i = 0; i < end; ++i) {
     const QuickStep& st = e.steps[i];
     Slot& x = slots[i];
@@ -585,7 +643,7 @@ bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slot
         x = {QType::Boolean, st.number, nullptr};
         break;
       case Op::Variable:
-        if (!variable(s, st, x)) return false;
+        if (!variable(s, index, st, x)) return false;
         break;
       case Op::ArrayName:
         x = {QType::Integer, 0, nullptr};
@@ -595,7 +653,7 @@ bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slot
         x = {QType::Integer, results[static_cast<size_t>(st.number)], nullptr};
         break;
       case Op::Element:
-        if (!element(s, st, slots, x)) return false;
+        if (!element(s, index, st, slots, x)) return false;
         break;
       case Op::And:
       case Op::Or: {
@@ -614,31 +672,38 @@ bool runSteps(const Session& s, const QuickExpression& e, size_t end, Slot* slot
         x.type = QType::Integer;
         break;
       case Op::Equal:
+        if (!comparison<Op::Equal>(st, slots, x)) return false;
+        break;
       case Op::NotEqual:
+        if (!comparison<Op::NotEqual>(st, slots, x)) return false;
+        break;
       case Op::Less:
+        if (!comparison<Op::Less>(st, slots, x)) return false;
+        break;
       case Op::Greater:
+        if (!comparison<Op::Greater>(st, slots, x)) return false;
+        break;
       case Op::LessEqual:
-      case Op::GreaterEqual: {
-        const Slot literal{QType::Integer, st.number, nullptr};
-        const Slot& a = st.literal == QuickStep::Literal::A ? literal : slots[st.a];
-        const Slot& b = st.literal == QuickStep::Literal::B ? literal : slots[st.b];
-        // Truth values are only equal or not; the actions refuse any other order.
-        const bool truths = a.type == QType::Boolean && b.type == QType::Boolean &&
-                            (st.op == Op::Equal || st.op == Op::NotEqual);
-        if (!truths && (a.type != QType::Integer || b.type != QType::Integer)) return false;
-        x = {QType::Boolean, holds(st.op, a.number, b.number) ? 1 : 0, nullptr};
+        if (!comparison<Op::LessEqual>(st, slots, x)) return false;
         break;
-      }
-      default: {
-        const Slot literal{QType::Integer, st.number, nullptr};
-        const Slot& a = st.literal == QuickStep::Literal::A ? literal : slots[st.a];
-        const Slot& b = st.literal == QuickStep::Literal::B ? literal : slots[st.b];
-        if (a.type != QType::Integer || b.type != QType::Integer ||
-            !integerStep(st.op, a.number, b.number, x.number))
-          return false;
-        x.type = QType::Integer;
+      case Op::GreaterEqual:
+        if (!comparison<Op::GreaterEqual>(st, slots, x)) return false;
         break;
-      }
+      case Op::Add:
+        if (!arithmetic<Op::Add>(st, slots, x)) return false;
+        break;
+      case Op::Subtract:
+        if (!arithmetic<Op::Subtract>(st, slots, x)) return false;
+        break;
+      case Op::Multiply:
+        if (!arithmetic<Op::Multiply>(st, slots, x)) return false;
+        break;
+      case Op::Div:
+        if (!arithmetic<Op::Div>(st, slots, x)) return false;
+        break;
+      case Op::Mod:
+        if (!arithmetic<Op::Mod>(st, slots, x)) return false;
+        break;
     }
   }
   return true;
@@ -658,7 +723,7 @@ void textOf(const Slot& result, Text& value, Text& type)
     value.clear();
     AppendInteger(value, result.number);
   } else {
-    CopyBytes(value, result.number ? TrueText() : FalseText());
+    CopyBytes(value, result.number ? kTrueWord : kFalseWord);
   }
   CopyBytes(type, result.type == QType::Integer ? kIntegerWord : kBooleanWord);
 }
@@ -806,7 +871,7 @@ bool QuickElementRow(const Session& s, const QuickExpression& e, int& row, Text&
   if (n == 0 || e.steps.back().op != Op::Element || !runSteps(s, e, n - 1, slots)) return false;
   const QuickStep& st = e.steps.back();
   size_t at = 0;
-  if (!elementRow(s, st, slots, at)) return false;
+  if (!elementRow(s, innermostIndex(s), st, slots, at)) return false;
   row = static_cast<int>(at);
   designator = st.name;
   designator += '[';

@@ -14,6 +14,7 @@
 #include "expr/values.h"
 #include "report/markup.h"
 #include "run_errors.h"
+#include "trace_records.h"
 
 namespace kyps {
 
@@ -71,10 +72,23 @@ bool learntFrom(const CellCode& code, const Text& text)
   return SameBytes(code.source, text);
 }
 
+// codeOf for a cell whose text must be compared with its code's.
+[[gnu::noinline]] CellCode& codeCompared(ExecRow& x, Cell cell, bool asChecked, const Text& text, bool& known)
+{
+  CellCode& first = x.cells[static_cast<size_t>(cell)];
+  known = learntFrom(first, text);
+  if (known) first.pristine = asChecked;
+  if (known || first.source.empty()) return first;
+  CellCode& other = x.otherCells[static_cast<size_t>(cell)];
+  known = learntFrom(other, text);
+  return other;
+}
+
 // The cell's code: of its first text, which a statement that calls a
 // function comes back to whenever it starts again, or of the latest other,
-// learnt again when the cell holds another text.
-CellCode& codeOf(Session& s, int r, Cell cell, const Text& text, bool& known)
+// learnt again when the cell holds another text. Inline: the statements run
+// most take their cells' code here on every pass.
+[[gnu::always_inline]] inline CellCode& codeOf(Session& s, int r, Cell cell, bool& known)
 {
   ExecState& e = Exec(s);
   ExecRow& x = e.rows[static_cast<size_t>(r)];
@@ -86,12 +100,7 @@ CellCode& codeOf(Session& s, int r, Cell cell, const Text& text, bool& known)
     known = true;
     return first;
   }
-  known = learntFrom(first, text);
-  if (known) first.pristine = asChecked;
-  if (known || first.source.empty()) return first;
-  CellCode& other = x.otherCells[static_cast<size_t>(cell)];
-  known = learntFrom(other, text);
-  return other;
+  return codeCompared(x, cell, asChecked, TextOfCell(s.StrucTable2[r], cell), known);
 }
 
 void learn(Session& s, CellCode& code, const Text& text)
@@ -107,7 +116,7 @@ bool evaluateText(Session& s, int r, Cell cell, int offset, Value& out)
 {
   const Text& text = TextOfCell(s.StrucTable2[r], cell);
   bool known = false;
-  CellCode& code = codeOf(s, r, cell, text, known);
+  CellCode& code = codeOf(s, r, cell, known);
   out.computedInteger = false;
   if (known && code.quick && QuickEvaluationAllowed(s)) {
     s.calls.handedOver = false;
@@ -149,7 +158,7 @@ bool EvaluateCell(Session& s, int r, Cell cell, int offset, Value& out)
 bool QuickCell(Session& s, int r, Cell cell, QuickResult& out)
 {
   bool known = false;
-  const CellCode& code = codeOf(s, r, cell, TextOfCell(s.StrucTable2[r], cell), known);
+  const CellCode& code = codeOf(s, r, cell, known);
   if (!known || !QuickEvaluationAllowed(s)) return false;
   if (code.quick) {
     if (!EvaluateQuickResult(s, *code.quick, out)) return false;
@@ -165,7 +174,7 @@ bool QuickCell(Session& s, int r, Cell cell, QuickResult& out)
 std::string_view QuickText(const QuickResult& result, std::optional<IntegerText>& digits)
 {
   if (result.row) return result.row->Value.text();
-  if (result.truth) return result.number ? TrueText() : FalseText();
+  if (result.truth) return result.number ? kTrueWord : kFalseWord;
   return digits.emplace(result.number).view();
 }
 
@@ -180,10 +189,22 @@ bool EvaluateCellText(Session& s, int r, Cell cell, int offset, CellText& out)
   return true;
 }
 
+Condition TestCondition(Session& s, int r, Cell cell, int offset)
+{
+  if (QuickResult q; QuickCell(s, r, cell, q) && q.truth) {
+    TraceStep(s, kTestMark, q.number ? kTrueWord : kFalseWord);
+    return q.number ? Condition::Holds : Condition::Fails;
+  }
+  CellText v;
+  if (!EvaluateCellText(s, r, cell, offset, v)) return Condition::HandedOver;
+  TraceStep(s, kTestMark, v.text);
+  return v.text == kFalseWord ? Condition::Fails : Condition::Holds;
+}
+
 bool QuickIntegerCell(Session& s, int r, Cell cell, std::int64_t& number)
 {
   bool known = false;
-  const CellCode& code = codeOf(s, r, cell, TextOfCell(s.StrucTable2[r], cell), known);
+  const CellCode& code = codeOf(s, r, cell, known);
   if (known && code.literal && !TraceWanted(s)) {
     number = *code.literal;
     return true;
@@ -200,7 +221,7 @@ CellValue EvaluateIntegerCell(Session& s, int r, Cell cell, int offset, Value& o
   if (QuickIntegerCell(s, r, cell, number)) return CellValue::Integer;
   const Text& text = TextOfCell(s.StrucTable2[r], cell);
   bool known = false;
-  CellCode& code = codeOf(s, r, cell, text, known);
+  CellCode& code = codeOf(s, r, cell, known);
   const bool done = Evaluate(s, text, offset, out);
   if (!known) learn(s, code, text);
   return done ? CellValue::Evaluated : CellValue::HandedOver;
@@ -268,10 +289,9 @@ std::shared_ptr<const QuickExpression> quickTarget(Session& s, const Text& cell)
 
 }  // namespace
 
-const Text* TargetDesignator(Session& s, int r, int offset, Text& scratch)
+const Text* ElementDesignator(Session& s, int r, int offset, Text& scratch)
 {
   ExecRow& x = Exec(s).rows[static_cast<size_t>(r)];
-  if (!x.targetIsElement) return &x.target;
   const Text& cell = s.StrucTable2[r].p1;
   CellCode& code = x.targetCode;
   const bool known = learntFrom(code, cell);
@@ -286,18 +306,6 @@ const Text* TargetDesignator(Session& s, int r, int offset, Text& scratch)
     code.quick = quickTarget(s, cell);
   }
   return &scratch;
-}
-
-void GoBefore(Session& s, int t)
-{
-  s.run.CurrentRow = t - 1;
-  s.run.CurrentLine = t > 1 ? s.StrucTable2[t - 1].Line : 0;
-}
-
-void GoPast(Session& s, int t)
-{
-  s.run.CurrentRow = t;
-  s.run.CurrentLine = s.StrucTable2[t].Line;
 }
 
 namespace {
@@ -316,12 +324,9 @@ inline void restore(Text& cell, Text& backup, bool keep)
 
 }  // namespace
 
-void RestoreCells(Session& s, int r)
+void RestoreResultCells(Session& s, int r)
 {
   const ExecState& e = Exec(s);
-  // Only a result put in fills the backups: without one they are as the
-  // checks left them, empty.
-  if (!e.resultPutIn[static_cast<size_t>(r)]) return;
   StrucRow2& row = s.StrucTable2[r];
   switch (e.ops[static_cast<size_t>(r)]) {
     case Op::Assign:

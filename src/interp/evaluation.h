@@ -64,6 +64,13 @@ struct CellText {
 // EvaluateCell for a statement that only tests or shows the value.
 bool EvaluateCellText(Session& s, int r, Cell cell, int offset, CellText& out);
 
+// A condition of ΑΝ, ΑΛΛΙΩΣ_ΑΝ, ΟΣΟ or ΜΕΧΡΙΣ_ΟΤΟΥ (cell of row r) evaluated
+// and its test recorded in the trace: it fails when its value is ΨΕΥΔΗΣ.
+// A truth value the quick evaluation gives is tested as a number, with no
+// text made or compared.
+enum class Condition { Holds, Fails, HandedOver };
+Condition TestCondition(Session& s, int r, Cell cell, int offset);
+
 // The designator of a target cell: "α" for a variable, "Π[4,2]" for the
 // element Π[ι+1, 2] while ι holds 3, its indexes evaluated in order and
 // written in decimal. False when an index handed a call over.
@@ -76,17 +83,36 @@ bool CheckedDesignator(Session& s, std::string_view cell, int offset, Text& out)
 // row r, an element checked as CheckedDesignator does, at `offset` plus
 // the blanks that precede it in p1: a scalar's is the statement's own, an
 // element's is built in `scratch`. Nothing when an index handed a call over.
-const Text* TargetDesignator(Session& s, int r, int offset, Text& scratch);
+const Text* ElementDesignator(Session& s, int r, int offset, Text& scratch);
+inline const Text* TargetDesignator(Session& s, int r, int offset, Text& scratch)
+{
+  const ExecRow& x = Exec(s).rows[static_cast<size_t>(r)];
+  return x.targetIsElement ? ElementDesignator(s, r, offset, scratch) : &x.target;
+}
 
 // Jumps (the row after the statement is CurrentRow + 1): just before row t,
 // so that t runs next; past row t.
-void GoBefore(Session& s, int t);
-void GoPast(Session& s, int t);
+inline void GoBefore(Session& s, int t)
+{
+  s.run.CurrentRow = t - 1;
+  s.run.CurrentLine = t > 1 ? s.StrucTable2[t - 1].Line : 0;
+}
+inline void GoPast(Session& s, int t)
+{
+  s.run.CurrentRow = t;
+  s.run.CurrentLine = s.StrucTable2[t].Line;
+}
 
 // The statement of row r is complete: every expression cell that a
 // function's result was put into gets its own text back from its backup
 // (a ΚΑΛΕΣΕ's parameter rows get theirs from ExecuteCall).
-void RestoreCells(Session& s, int r);
+// Only a result put in fills the backups: without one they are as the
+// checks left them, empty, and nothing need be looked at.
+void RestoreResultCells(Session& s, int r);
+inline void RestoreCells(Session& s, int r)
+{
+  if (Exec(s).resultPutIn[static_cast<size_t>(r)]) RestoreResultCells(s, r);
+}
 
 // The offset of a cell: the characters of the line before it, when the
 // cells before it on the row are laid end to end with the given words.

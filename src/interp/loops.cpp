@@ -22,21 +22,17 @@ namespace kyps {
 
 void ExecuteWhile(Session& s, int r)
 {
-  StrucRow2& row = s.StrucTable2[r];
-  CellText v;
-  if (!EvaluateCellText(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
-  TraceStep(s, TestMarker(), v.text);
-  if (v.text == FalseText()) GoPast(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
+  const Condition c = TestCondition(s, r, Cell::P1, static_cast<int>(s.StrucTable2[r].Cmd.size()));
+  if (c == Condition::HandedOver) return;
+  if (c == Condition::Fails) GoPast(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
   RestoreCells(s, r);
 }
 
 void ExecuteUntil(Session& s, int r)
 {
-  StrucRow2& row = s.StrucTable2[r];
-  CellText v;
-  if (!EvaluateCellText(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
-  TraceStep(s, TestMarker(), v.text);
-  if (v.text == FalseText()) GoBefore(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
+  const Condition c = TestCondition(s, r, Cell::P1, static_cast<int>(s.StrucTable2[r].Cmd.size()));
+  if (c == Condition::HandedOver) return;
+  if (c == Condition::Fails) GoBefore(s, NeededTarget(s, r, Exec(s).rows[r].leap1));
   RestoreCells(s, r);
 }
 

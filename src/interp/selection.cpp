@@ -12,7 +12,7 @@
 namespace kyps {
 namespace {
 
-const Text& ignoreMark() { return CP("#ignore#"); }
+constexpr std::string_view kIgnoreMark = "#ignore#";
 
 // Not taken: on to the head at t, or past the closing row t.
 void skipTo(Session& s, int t, Op closing)
@@ -50,13 +50,13 @@ std::optional<int> order(const Text& a, const Text& b)
 
 void ExecuteIf(Session& s, int r)
 {
-  StrucRow2& row = s.StrucTable2[r];
-  CellText v;
-  if (!EvaluateCellText(s, r, Cell::P1, static_cast<int>(row.Cmd.size()), v)) return;
-  TraceStep(s, TestMarker(), v.text);
-  const int next = NeededTarget(s, r, Exec(s).rows[r].leap1);
-  if (v.text != FalseText()) {
-    if (Exec(s).rows[next].op != Op::EndIf) MarkedRow(s, next).p4 = ignoreMark();
+  const Condition c = TestCondition(s, r, Cell::P1, static_cast<int>(s.StrucTable2[r].Cmd.size()));
+  if (c == Condition::HandedOver) return;
+  const ExecState& e = Exec(s);
+  const int leap = e.rows[r].leap1;
+  const int next = leap >= 1 && leap <= s.StrucTable2.count() ? leap : NeededTarget(s, r, leap);
+  if (c == Condition::Holds) {
+    if (e.rows[next].op != Op::EndIf) MarkedRow(s, next).p4 = kIgnoreMark;
   } else {
     skipTo(s, next, Op::EndIf);
   }
@@ -95,11 +95,11 @@ void ExecuteCase(Session& s, int r)
     const auto o = order(selector, v.text);
     matched = o && *o == 0;
   }
-  TraceStep(s, TestMarker(), matched ? TrueText() : FalseText());
+  TraceStep(s, kTestMark, matched ? kTrueWord : kFalseWord);
   if (!matched) {
     skipTo(s, next, Op::EndSelect);
   } else if (e.rows[next].op != Op::EndSelect) {
-    MarkedRow(s, next).p4 = s.StrucTable2[next].Line == row.Line ? CP("#ignore_noleap#") : ignoreMark();
+    MarkedRow(s, next).p4 = s.StrucTable2[next].Line == row.Line ? CP("#ignore_noleap#") : kIgnoreMark;
   }
   RestoreCells(s, r);
 }

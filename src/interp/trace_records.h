@@ -7,6 +7,7 @@ namespace kyps {
 const Text& EntryMarker();   // "―": entry into a module
 const Text& ReturnMarker();  // "°": return from a module, under the caller
 const Text& TestMarker();    // "²": a condition or a case value tested
+inline constexpr std::string_view kTestMark = "\xB2";  // TestMarker's text, for the statements run most
 const Text& OutputMarker();  // "±": an item written, or "<br>" for a line end
 
 // A record of the given activation. A call makes several records: they are

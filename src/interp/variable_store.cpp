@@ -324,7 +324,14 @@ void PutSymbolCopy(Session& s, std::string_view designator, const StoredValue& v
     r.History.appendInteger(n);
   else
     r.History.append(value.text());
-  if (&r.Value != &value) r.Value = value;
+  // An integer whose text is still to be written goes across as the number
+  // alone: copying the whole value would copy its stale text as well.
+  if (std::int64_t n = 0; &r.Value == &value) {
+  } else if (value.unwrittenInteger(n)) {
+    r.Value.assignInteger(n);
+  } else {
+    r.Value = value;
+  }
   if (!s.calls.frames.empty()) TraceStepValue(s, s.calls.frames.back(), designator, value);
   s.ui->variablesChanged();
   select(s, row, row, 2, 2);

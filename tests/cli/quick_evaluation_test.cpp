@@ -120,7 +120,8 @@ TEST(QuickEvaluation, GivesWhatTheActionsGiveForEveryProgramFile)
 // Random programs over integer and truth-value variables: every operator,
 // literals near the ends of the integers, zero divisors, variables and
 // elements without a value, indexes out of bounds, mixed types and whole
-// arrays where a value is wanted.
+// arrays where a value is wanted; conditions of ΑΝ, ΑΛΛΙΩΣ_ΑΝ, ΟΣΟ and
+// ΜΕΧΡΙΣ_ΟΤΟΥ, which a truth value decides without its text.
 class Generator {
  public:
   explicit Generator(unsigned seed) : rng_(seed) {}
@@ -128,7 +129,7 @@ class Generator {
   std::string program()
   {
     std::string p =
-        "ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β, γ, δ, ι, Π[3]\n  ΛΟΓΙΚΕΣ: λ, μ\n  ΠΡΑΓΜΑΤΙΚΕΣ: ρ\nΑΡΧΗ\n";
+        "ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, β, γ, δ, ι, κ, Π[3]\n  ΛΟΓΙΚΕΣ: λ, μ\n  ΠΡΑΓΜΑΤΙΚΕΣ: ρ\nΑΡΧΗ\n";
     p += "  α <-- " + pick({"0", "1", "7", "007", "-3", "9223372036854775807"}) + "\n";
     p += "  β <-- " + pick({"2", "-5", "1000000007", "0"}) + "\n";
     p += "  λ <-- " + pick({"ΑΛΗΘΗΣ", "ΨΕΥΔΗΣ"}) + "\n  ρ <-- " + pick({"1.5", "2", "02"}) + "\n  Π[1] <-- 4\n";
@@ -171,16 +172,23 @@ class Generator {
     if (calls_ && chance(3))
       return "    ΚΑΛΕΣΕ Πρόσθεσε(" + pick({"α", "β", "γ", "Π[1]"}) + ", " +
              pick({"β", "δ", "Π[1]", "Π[ι MOD 3 + 1]", "Π[Φ(ι) MOD 3 + 1]"}) + ")\n";
-    switch (below(5)) {
+    switch (below(7)) {
       case 0:
         return "    λ <-- " + truth(3) + "\n";
       case 1:
         return "    ΓΡΑΨΕ " + integer(3) + ", " + truth(2) + "\n";
-      case 2:
-        return "    ΑΝ " + truth(3) + " ΤΟΤΕ\n      μ <-- " + truth(2) + "\n    ΑΛΛΙΩΣ\n      γ <-- " +
+      case 2: {
+        const std::string elseIf =
+            chance(2) ? "    ΑΛΛΙΩΣ_ΑΝ " + truth(2) + " ΤΟΤΕ\n      δ <-- " + integer(2) + "\n" : "";
+        return "    ΑΝ " + truth(3) + " ΤΟΤΕ\n      μ <-- " + truth(2) + "\n" + elseIf + "    ΑΛΛΙΩΣ\n      γ <-- " +
                integer(2) + "\n    ΤΕΛΟΣ_ΑΝ\n";
+      }
       case 3:
         return "    " + element() + " <-- " + integer(2) + "\n";
+      case 5:
+        return "    κ <-- 0\n    ΟΣΟ κ < 3 ΚΑΙ " + truth(2) + " ΕΠΑΝΑΛΑΒΕ\n      κ <-- κ + 1\n    ΤΕΛΟΣ_ΕΠΑΝΑΛΗΨΗΣ\n";
+      case 6:
+        return "    κ <-- 0\n    ΑΡΧΗ_ΕΠΑΝΑΛΗΨΗΣ\n      κ <-- κ + 1\n    ΜΕΧΡΙΣ_ΟΤΟΥ κ >= 3 Η " + truth(2) + "\n";
       default:
         return "    " + pick({"α", "β", "γ", "δ"}) + " <-- " + integer(3) + "\n";
     }
