@@ -324,13 +324,13 @@ void PutSymbolCopy(Session& s, std::string_view designator, const StoredValue& v
     r.History.appendInteger(n);
   else
     r.History.append(value.text());
-  // An integer whose text is still to be written goes across as the number
-  // alone: copying the whole value would copy its stale text as well.
-  if (std::int64_t n = 0; &r.Value == &value) {
-  } else if (value.unwrittenInteger(n)) {
-    r.Value.assignInteger(n);
-  } else {
-    r.Value = value;
+  if (&r.Value != &value) {
+    // An integer whose text is still to be written goes across as the number
+    // alone: copying the whole value would copy its stale text as well.
+    if (std::int64_t n = 0; value.unwrittenInteger(n))
+      r.Value.assignInteger(n);
+    else
+      r.Value = value;
   }
   if (!s.calls.frames.empty()) TraceStepValue(s, s.calls.frames.back(), designator, value);
   s.ui->variablesChanged();
