@@ -13,6 +13,7 @@ tool=${BENCH_TOOL:-$build/kypselida}
 runs=${BENCH_RUNS:-5}
 base=${BENCH_BASE:-}
 clock=$build/bench/timed_run
+[ -x "$clock" ] || { echo "bench: $clock is missing: build the project with its tests first (make build)" >&2; exit 1; }
 
 # The expected output of a program: its row of the table in bench/README.md.
 expected() {
