@@ -99,7 +99,9 @@ size_t ConsoleView::documentStart() const
 {
   const ConsoleState& c = m_session.console;
   const RunFlags& run = m_session.run;
-  const bool live = run.ExecActive && !m_waiting && !c.WaitingForInput && !run.Paused && !run.StepMode;
+  // The run goes on while it wants ticks: not paused, stepping, stopped at a
+  // breakpoint or waiting for input.
+  const bool live = run.ExecActive && run.TimerOn && !m_waiting && !c.WaitingForInput;
   if (!live) return c.droppedBytes;
   // Back from the end, past the newlines that end the lines before the
   // latest kLiveLines lines, and before twice as many.

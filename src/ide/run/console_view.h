@@ -30,7 +30,8 @@ class ConsoleView : public QPlainTextEdit {
   // While the run goes on, the document holds this many of the latest
   // lines at most: a loop that writes may write tens of thousands of lines
   // between two frames, more than the view can lay out in one. Paused,
-  // waiting for input or done, it holds all the lines the engine keeps.
+  // stepping, at a breakpoint, waiting for input or done, it holds all the
+  // lines the engine keeps.
   static constexpr int kLiveLines = 1000;
 
   explicit ConsoleView(Session& session, QWidget* parent = nullptr);

@@ -90,7 +90,7 @@ void MainWindow::applyRunState()
     m_rightPager->setCurrentIndex(1);
     variables()->fitColumns();
   }
-  if (active) m_console->scheduleSync();  // paused or stepping, it shows every line kept
+  if (active) m_console->scheduleSync();  // paused, stepping or at a breakpoint, it shows every line kept
   if (!active && m_runShown) {
     m_console->syncNow();
     variables()->refreshNow();

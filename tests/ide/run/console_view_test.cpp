@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "interp/breakpoints.h"
 #include "interp/run_control.h"
 #include "support/greek.h"
 
@@ -186,9 +187,10 @@ class ConsoleViewTest : public QObject {
   }
 
   // While a loop writes, the view holds its latest lines alone, so that a
-  // frame never lays out tens of thousands of them; paused, it holds every
-  // line the engine keeps, the input marker on the line the value was typed on.
-  void aRunningLoopShowsItsLatestLinesAndAPauseAllOfThem()
+  // frame never lays out tens of thousands of them; paused or at a
+  // breakpoint, it holds every line the engine keeps, the input marker on
+  // the line the value was typed on.
+  void aRunningLoopShowsItsLatestLinesAPauseOrABreakpointAllOfThem()
   {
     ConsoleRun r;
     QVERIFY(r.start("ΠΡΟΓΡΑΜΜΑ Τ\nΜΕΤΑΒΛΗΤΕΣ\n  ΑΚΕΡΑΙΕΣ: α, ι\nΑΡΧΗ\n  ΓΡΑΨΕ_ 'Δώσε α:'\n  ΔΙΑΒΑΣΕ α\n"
@@ -209,6 +211,16 @@ class ConsoleViewTest : public QObject {
     QCOMPARE(r.view.toPlainText(), QString::fromStdString(U(r.s.console.text)));
     QVERIFY(r.view.markerShown(0));
     QVERIFY(!r.view.markerShown(1));
+
+    Ektelesi_Action(r.s);  // on again, and then to a breakpoint
+    while (r.s.run.ExecActive && r.s.console.OutputLine < 8000) ExecTimerTimer(r.s);
+    r.view.syncNow();
+    QVERIFY(r.view.document()->blockCount() <= 2 * ConsoleView::kLiveLines + 1);
+    AddBreakpoint(r.s, 7);  // ΓΡΑΨΕ ι
+    while (r.s.run.TimerOn) ExecTimerTimer(r.s);
+    QVERIFY(r.s.run.ExecActive);
+    r.view.syncNow();
+    QCOMPARE(r.view.toPlainText(), QString::fromStdString(U(r.s.console.text)));
   }
 
   // The value typed after the prompt and confirmed with Enter reaches the
