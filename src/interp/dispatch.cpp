@@ -14,11 +14,6 @@
 namespace kyps {
 namespace {
 
-// The branch marks are plain ASCII, the same bytes in the engine's code
-// page: compared as literals, without a converted copy to look up.
-constexpr std::string_view kIgnoreMark = "#ignore#";
-constexpr std::string_view kIgnoreNoLeapMark = "#ignore_noleap#";
-
 // Out of the way of the jumps, which are taken on every pass of a loop.
 [[noreturn]] void missingTarget(Session& s, int r)
 {

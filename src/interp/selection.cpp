@@ -12,7 +12,6 @@
 namespace kyps {
 namespace {
 
-constexpr std::string_view kIgnoreMark = "#ignore#";
 
 // Not taken: on to the head at t, or past the closing row t.
 void skipTo(Session& s, int t, Op closing)
@@ -99,7 +98,7 @@ void ExecuteCase(Session& s, int r)
   if (!matched) {
     skipTo(s, next, Op::EndSelect);
   } else if (e.rows[next].op != Op::EndSelect) {
-    MarkedRow(s, next).p4 = s.StrucTable2[next].Line == row.Line ? CP("#ignore_noleap#") : kIgnoreMark;
+    MarkedRow(s, next).p4 = s.StrucTable2[next].Line == row.Line ? kIgnoreNoLeapMark : kIgnoreMark;
   }
   RestoreCells(s, r);
 }

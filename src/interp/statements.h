@@ -1,5 +1,7 @@
 #pragma once
 // Executing the rows of StrucTable2, a line of them a tick.
+#include <string_view>
+
 #include "core/session.h"
 #include "exec_state.h"
 
@@ -11,6 +13,11 @@ enum class Outcome {
   TickNow,  // ΔΙΑΒΑΣΕ took a value from the data text: the next tick follows at once
   Ended,    // ΤΕΛΟΣ_ΠΡΟΓΡΑΜΜΑΤΟΣ: the run is over
 };
+
+// The branch marks, plain ASCII and so the same bytes in the engine's code
+// page: written and compared as they stand, without a converted copy.
+inline constexpr std::string_view kIgnoreMark = "#ignore#";
+inline constexpr std::string_view kIgnoreNoLeapMark = "#ignore_noleap#";
 
 // Passes over rows that an earlier branch decision marked: "#ignore#" sends
 // the run past its structure, "#ignore_noleap#" on to the next case value,

@@ -4,7 +4,11 @@ namespace kyps {
 
 const Text& EntryMarker() { return CP("―"); }
 const Text& ReturnMarker() { return CP("°"); }
-const Text& TestMarker() { return CP("²"); }
+const Text& TestMarker()
+{
+  static const Text marker(kTestMark);
+  return marker;
+}
 const Text& OutputMarker() { return CP("±"); }
 
 }  // namespace kyps
